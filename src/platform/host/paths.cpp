@@ -1,0 +1,87 @@
+#include "platform/host/paths.h"
+
+#include "platform/host/settings.h"
+#include "platform/values/error.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vardel {
+namespace {
+
+/// `name` as the folder spells it, when it holds such an entry.
+QString spellingIn(const QString& folder, const QString& name)
+{
+    if (QFileInfo::exists(folder + name))
+        return name;
+    const QDir entries{folder.isEmpty() ? "." : folder};
+    for (const QString& entry :
+         entries.entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return name;
+}
+
+/// Takes the root off `path` and gives the folder it stands for: empty, or ending in a slash.
+QString takeRoot(QString& path)
+{
+    static const QRegularExpression drive{"^[A-Za-z]:"};
+    static const QRegularExpression temp{"^/windows/temp(/|$)", QRegularExpression::CaseInsensitiveOption};
+
+    QString root;
+    if (drive.match(path).hasMatch()) {
+        root = path.left(1).toLower();
+        path.remove(0, 2);
+    } else if (path.startsWith("//")) {
+        root = "unc";
+    } else {
+        return path.startsWith(u'/') ? "/" : "";
+    }
+    // As on Windows, ".." stops at the root of a drive.
+    path = QDir::cleanPath(u'/' + path);
+    while (path.startsWith("/../") || path == "/..")
+        path.remove(0, 3);
+    if (const auto match = temp.match(path); root == "c" && match.hasMatch()) {
+        path.remove(0, match.capturedLength());
+        return privateTempFolder() + u'/';
+    }
+    return settings::drivesRoot() + u'/' + root + u'/';
+}
+
+} // namespace
+
+QString hostPath(const QString& path)
+{
+    QString rest = QString{path}.replace(u'\\', u'/');
+    QString result = takeRoot(rest);
+    for (const QString& name : rest.split(u'/', Qt::SkipEmptyParts))
+        result += spellingIn(result, name) + u'/';
+    if (result.size() > 1)
+        result.chop(1);
+    return result;
+}
+
+bool fileExists(const QString& path)
+{
+    return QFileInfo{hostPath(path)}.isFile();
+}
+
+QString privateTempFolder()
+{
+    const QString folder = QDir::tempPath() + QString("/vardel-%1").arg(getuid());
+    const QByteArray name = QFile::encodeName(folder);
+    mkdir(name.constData(), S_IRWXU);
+    // Its name can be guessed, so somebody else may have put a folder or a link there first.
+    struct stat found {};
+    if (lstat(name.constData(), &found) != 0 || !S_ISDIR(found.st_mode) || found.st_uid != getuid() ||
+        (found.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        throw Error(QString("No se puede usar la carpeta temporal %1.").arg(folder));
+    return folder;
+}
+
+} // namespace vardel

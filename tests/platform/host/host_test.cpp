@@ -1,0 +1,65 @@
+#include "platform/host/identity.h"
+#include "platform/host/paths.h"
+#include "platform/host/programs.h"
+#include "platform/host/settings.h"
+#include "platform/values/error.h"
+#include "support/printers.h"
+#include "support/sandbox.h"
+#include "support/tools.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace vardel {
+namespace {
+
+TEST(HostPath, MapsWindowsFormsAndFindsNamesWhateverTheirCase)
+{
+    const test::Sandbox sandbox;
+    const QString drives = settings::drivesRoot();
+    test::writeFile(drives + "/d/Fotos/Año.bmp", "x");
+    test::writeFile("Datos/lista.txt", "x");
+    const std::pair<QString, QString> cases[] = {
+        {R"(D:\FOTOS\AÑO.BMP)", drives + "/d/Fotos/Año.bmp"},
+        {R"(d:\fotos\NUEVO.TXT)", drives + "/d/Fotos/NUEVO.TXT"},
+        {R"(d:\..\..\x)", drives + "/d/x"},
+        {R"(\\srv\pub\a)", drives + "/unc/srv/pub/a"},
+        {R"(C:\Windows\Temp\a.pdf)", privateTempFolder() + "/a.pdf"},
+        {R"(DATOS\LISTA.TXT)", "Datos/lista.txt"},
+        {sandbox.path("datos").toUpper(), sandbox.path("Datos")},
+    };
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(hostPath(path), expected);
+}
+
+TEST(HostPath, RefusesATemporaryFolderThatOthersCanEnter)
+{
+    const test::Sandbox sandbox;
+    const QString folder = privateTempFolder();
+    QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOther);
+    EXPECT_THROW(privateTempFolder(), Error);
+}
+
+TEST(Identity, TakesTheUserFromTheAccountDatabase)
+{
+    test::Sandbox sandbox;
+    sandbox.setVariable("USER", "impostor");
+    sandbox.setVariable("LOGNAME", "impostor");
+    EXPECT_EQ(Identity::ofThisMachine().user.toUtf8(), test::runTool("id", {"-un"}).output.trimmed());
+}
+
+TEST(Programs, PassArgumentsUntouchedAndReportFailures)
+{
+    test::Sandbox sandbox;
+    sandbox.installProgram("keep", R"(printf %s "$1" > kept; exit 3)");
+    EXPECT_EQ(runProgram("keep", {"a; $b"}), 3);
+    EXPECT_EQ(test::readFile("kept"), "a; $b");
+    EXPECT_EQ(runProgram("no-such-program", {}), std::nullopt);
+    EXPECT_EQ(runProgram("sleep", {"60"}, std::chrono::seconds{0}), std::nullopt);
+    sandbox.installProgram("xdg-open", "exit 3");
+    EXPECT_FALSE(openDocument("kept"));
+}
+
+} // namespace
+} // namespace vardel
