@@ -1,0 +1,28 @@
+#include "platform/host/files.h"
+
+#include "platform/host/paths.h"
+#include "platform/values/error.h"
+
+#include <QSaveFile>
+
+#include <cerrno>
+#include <sys/file.h>
+
+namespace vardel {
+
+bool holdFile(QFile& file, Sharing sharing)
+{
+    // Any other failure means a file system without locks, where nobody else can hold one either.
+    return flock(file.handle(), (sharing == Sharing::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0 ||
+           errno != EWOULDBLOCK;
+}
+
+void replaceFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file{hostPath(path)};
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
+        !file.commit())
+        throw Error(QString("No se pudo escribir el archivo %1: %2").arg(path, file.errorString()));
+}
+
+} // namespace vardel
