@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // Everything that an installation supplies, read from the environment variables VARDEL_*.
 // This is the only place that reads them; the README lists them.
 
@@ -9,5 +11,20 @@ namespace vardel::settings {
 
 /// VARDEL_DRIVES: the folder that holds one sub-folder for each drive letter.
 QString drivesRoot();
+
+struct MailProfile {
+    QString name;
+    /// "smtp://host:587" or "smtps://host".
+    QString server;
+    QString sender;
+    QString user;
+    QString password;
+    /// A file with the certificate authorities to trust; empty for the system's.
+    QString authorities;
+};
+
+/// The profiles named in VARDEL_MAIL_PROFILES, each from VARDEL_MAIL_<NAME>_SERVER, _SENDER, _USER,
+/// _PASSWORD and _CA.
+std::vector<MailProfile> mailProfiles();
 
 } // namespace vardel::settings
