@@ -1,4 +1,5 @@
 #include "lib/text/formatting.h"
+#include "lib/text/number_picture.h"
 #include "platform/values/error.h"
 #include "support/printers.h"
 #include "support/sandbox.h"
@@ -26,6 +27,23 @@ TEST(Formatting, StrxDropsOnlyInsignificantZeros)
     EXPECT_EQ(strx(120, 2), "**");
     sessionSettings() = decimalComma;
     EXPECT_EQ(strx(-12.5_dec, 10, 2), "-12,5");
+}
+
+TEST(Formatting, XtransformFillsThePictureAndSwapsTheSeparators)
+{
+    const std::tuple<Decimal, const char*, const char*> cases[] = {
+        {1234.5_dec, "9,999.99", "1.234,50"},
+        {999.996_dec, "$ ##,###.##", "$  1.000,00"},
+        {12, "99,999", "    12"},
+        {-234, "99,999", "  -234"},
+        {0.5_dec, "99.9%", " 0,5%"},
+        {-0.5_dec, "9.99", "-,50"},
+        {-0.004_dec, "99.99", " 0,00"},
+        {12345, "9,999", "*****"},
+        {-12, "99", "**"},
+    };
+    for (const auto& [number, picture, text] : cases)
+        EXPECT_EQ(xtransform(number, picture), text);
 }
 
 TEST(Formatting, CutsAndFillsTexts)

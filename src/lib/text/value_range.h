@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/values/value.h"
+
+#include <vector>
+
+namespace vardel {
+
+/// A list of values and ranges, as in "1-5,8,10-12".
+class zelvRange : public Object {
+public:
+    /// `type` is the type letter of the values: N, C, or D with dates written as 5/3/15.
+    /// With a blank `code` the text is not read, and the range holds every value of that type.
+    zelvRange(const QString& code, char type, const QString& text);
+
+    /// Replaces the list, and tells whether the text was valid. An empty one, or a last comma, is.
+    bool parse(const QString& text);
+    bool isValid() const { return m_holds != Holds::Nothing; }
+    /// A text that begins with a bound counts as equal to it. An invalid range holds nothing.
+    bool isElement(const Value& value) const;
+
+private:
+    enum class Holds { Listed, Everything, Nothing };
+    struct Bounds {
+        Value low;
+        Value high;
+    };
+
+    bool readList(const QString& text);
+
+    char m_type;
+    Holds m_holds = Holds::Everything;
+    std::vector<Bounds> m_list;
+};
+
+// The same operations as plain functions.
+zelvRange parseRange(const QString& code, char type, const QString& text);
+bool rangeValid(const zelvRange& range);
+bool rangeElement(const zelvRange& range, const Value& value);
+
+} // namespace vardel
