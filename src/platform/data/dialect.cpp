@@ -1,0 +1,104 @@
+#include "platform/data/dialect.h"
+
+#include "platform/data/odbc.h"
+
+#include <QRegularExpression>
+
+namespace vardel {
+namespace {
+
+constexpr char16_t symbolForNul = u'\u2400';
+
+QRegularExpression pattern(const char* text)
+{
+    return QRegularExpression{text, QRegularExpression::CaseInsensitiveOption};
+}
+
+/// Rewrites what only SQL Server understands. Statements hold no data, so no literal is in the way.
+QString standardSql(QString text)
+{
+    static const auto lockHint = pattern(R"(\s*WITH \((NOLOCK|UPDLOCK)\))");
+    static const auto top = pattern(R"(^\s*SELECT TOP (\d+) (.*)$)");
+    static const auto dateConstant = pattern(R"(convert\(\s*DATETIME,\s*'(\d{4})(\d\d)(\d\d)',\s*112\s*\))");
+    static const auto conversion = pattern(R"(convert\(\s*(\w+),\s*([^(),]+)\))");
+    return text.remove(lockHint)
+        .replace(top, R"(SELECT \2 LIMIT \1)")
+        .replace(dateConstant, R"('\1-\2-\3 00:00:00.000')")
+        .replace(conversion, R"(CAST(\2 AS \1))");
+}
+
+QString postgresText(const QString& text)
+{
+    static const auto bracketed = pattern(R"(\[(\w+)\])");
+    static const auto like = pattern(R"(\blike \?)");
+    // The columns' own collation ignores case, but PostgreSQL matches no patterns under such a one.
+    return standardSql(text)
+               .replace(bracketed, R"(\1)")
+               .replace(like, R"(COLLATE "default" ILIKE ? ESCAPE '')") +
+           (text.contains(u"(UPDLOCK)") ? " FOR UPDATE" : "");
+}
+
+std::optional<DbStatus> sqlServerStatus(const odbc::Failure& failure)
+{
+    switch (failure.nativeError) {
+    case 2601:
+    case 2627:
+        return DbStatus::Duplicate;
+    case 1222:
+        return DbStatus::Locked;
+    case 208:
+        return DbStatus::MissingObject;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<DbStatus> postgresStatus(const odbc::Failure& failure)
+{
+    if (failure.state == u"23505")
+        return DbStatus::Duplicate;
+    if (failure.state == u"55P03")
+        return DbStatus::Locked;
+    if (failure.state == u"42P01")
+        return DbStatus::MissingObject;
+    return std::nullopt;
+}
+
+std::optional<DbStatus> sqliteStatus(const odbc::Failure& failure)
+{
+    if (failure.message.contains(u"UNIQUE constraint failed"))
+        return DbStatus::Duplicate;
+    if (failure.message.contains(u"database is locked"))
+        return DbStatus::Locked;
+    if (failure.message.contains(u"no such table"))
+        return DbStatus::MissingObject;
+    return std::nullopt;
+}
+
+constexpr Dialect sqlServer{.translate = [](const QString& text) { return text; },
+                            .statusOf = sqlServerStatus,
+                            .setLockTimeout = "SET LOCK_TIMEOUT %1",
+                            .fastForwardCursors = true};
+
+constexpr Dialect postgres{.translate = postgresText,
+                           .statusOf = postgresStatus,
+                           .setLockTimeout = "SET lock_timeout = %1",
+                           .storedNul = symbolForNul};
+
+// SQLite has no row locks: a read locks nothing, and a write locks the whole database.
+constexpr Dialect sqlite{.translate = [](const QString& text) { return standardSql(text); },
+                         .statusOf = sqliteStatus,
+                         .beginWriting = "BEGIN IMMEDIATE",
+                         .storedNul = symbolForNul,
+                         .narrowCalls = true};
+
+} // namespace
+
+const Dialect& Dialect::of(const QString& dbmsName)
+{
+    if (dbmsName == u"PostgreSQL")
+        return postgres;
+    return dbmsName == u"SQLite" ? sqlite : sqlServer;
+}
+
+} // namespace vardel

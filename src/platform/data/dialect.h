@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/data/db_status.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace vardel {
+
+namespace odbc {
+struct Failure;
+}
+
+/// All that differs between the database engines. Statements are written for SQL Server.
+struct Dialect {
+    /// The dialect of the engine that calls itself `dbmsName`; SQL Server's when it is no other.
+    static const Dialect& of(const QString& dbmsName);
+
+    /// The engine's text for a statement.
+    QString (*translate)(const QString& text);
+    /// The status for a failure; nothing when it is fatal.
+    std::optional<DbStatus> (*statusOf)(const odbc::Failure& failure);
+    /// Makes a call give up on a locked row after "%1" milliseconds. Null where the data source sets that.
+    const char* setLockTimeout = nullptr;
+    /// Where even a read would tie a transaction to an old state of the data: the statement that begins
+    /// one at the first write. Null where the driver's own transactions serve.
+    const char* beginWriting = nullptr;
+    /// What is stored for the character 0, which a scrambled password can hold.
+    char16_t storedNul = u'\0';
+    /// The driver has no wide calls and takes its narrow texts as UTF-8.
+    bool narrowCalls = false;
+    bool fastForwardCursors = false;
+};
+
+} // namespace vardel

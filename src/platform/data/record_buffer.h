@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/data/column.h"
+#include "platform/data/odbc.h"
+
+namespace vardel::odbc {
+
+/// The memory from which the driver reads a statement's parameters, or into which it fetches rows: records
+/// of one cell for each column. It must outlive the statement's use of it.
+class RecordBuffer {
+public:
+    RecordBuffer(const Columns& columns, int records, const Dialect& dialect);
+
+    void bindAsParameters(const Handle& statement);
+    /// Puts a value into the first record. Raises an Error when it is not of its column's type.
+    void put(std::size_t position, const Value& value);
+
+    void bindAsResult(const Handle& statement);
+    /// How many records the last fetch filled.
+    std::size_t fetched() const { return m_fetched; }
+    QByteArray record(std::size_t index) const;
+    std::vector<Value> valuesOf(const QByteArray& record) const;
+
+private:
+    /// A length, or the mark of NULL, followed by `size` bytes of data.
+    struct Cell {
+        Column column;
+        SQLSMALLINT cType;
+        SQLSMALLINT sqlType;
+        SQLLEN size;
+        std::size_t offset = 0;
+    };
+
+    static Cell cellFor(const Column& column);
+    SQLLEN* lengthOf(const Cell& cell) { return &m_memory[cell.offset / sizeof(SQLLEN)]; }
+    SQLPOINTER dataOf(const Cell& cell) { return lengthOf(cell) + 1; }
+    void store(const Cell& cell, const void* data, std::size_t size);
+    Value valueOf(const Cell& cell, const char* record) const;
+
+    std::vector<Cell> m_cells;
+    std::size_t m_records;
+    std::size_t m_recordSize = 0;
+    QChar m_storedNul;
+    std::vector<SQLLEN> m_memory;
+    SQLULEN m_fetched = 0;
+};
+
+} // namespace vardel::odbc
