@@ -1,17 +1,14 @@
 #include "platform/tables/dbf_file.h"
 #include "platform/tables/dbf_format.h"
 #include "platform/values/error.h"
+#include "support/file_size_limit.h"
 #include "support/printers.h"
 #include "support/sandbox.h"
 #include "support/tools.h"
 
 #include <QDir>
-#include <QScopeGuard>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace vardel {
 namespace {
@@ -102,16 +99,8 @@ TEST_F(DbfFile, AFailedWriteLeavesTheOldFile)
         EXPECT_THROW(writeDbf(table, "gente.dbf"), Error);
     }
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit fullDisk{static_cast<rlim_t>(before.size()), usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
     {
-        const auto restore = qScopeGuard([&] {
-            setrlimit(RLIMIT_FSIZE, &usual);
-            std::signal(SIGXFSZ, handler);
-        });
+        const test::FileSizeLimit fullDisk{static_cast<rlim_t>(before.size())};
         table.append();
         EXPECT_THROW(writeDbf(table, "gente.dbf"), Error);
         EXPECT_EQ(readFile("gente.dbf"), before);
