@@ -1,5 +1,6 @@
 #include "lib/reports/work_cursor.h"
 
+#include "lib/reports/pivot_definitions.h"
 #include "platform/tables/dbf_file.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
@@ -104,6 +105,7 @@ void xuse(const QString& tableFile)
     else
         setWorkCursor(openDbf(tableFile, Sharing::Exclusive));
     releaseReportDefinition();
+    releasePivotDefinitions();
 }
 
 void xindexon(const QString& expression, int direction)
