@@ -1,5 +1,7 @@
 #include "platform/host/settings.h"
 
+#include "platform/values/error.h"
+
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -12,12 +14,36 @@ QString text(const QString& name, const QString& fallback = {})
     return value.isEmpty() ? fallback : value;
 }
 
+int byteValue(const QString& name, int fallback)
+{
+    bool isNumber = false;
+    const int value = text(name, QString::number(fallback)).toInt(&isNumber);
+    if (!isNumber || value < 0 || value > 255)
+        throw Error(QString("VARDEL_%1 debe ser un número entre 0 y 255.").arg(name));
+    return value;
+}
+
 } // namespace
 
 QString drivesRoot()
 {
     return text("DRIVES",
                 QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/vardel/drives");
+}
+
+QString dataSource(const QString& ofThisBuild)
+{
+    return text("DATA_SOURCE", ofThisBuild);
+}
+
+int scrambleThreshold()
+{
+    return byteValue("SCRAMBLE_THRESHOLD", 127);
+}
+
+int scrambleAmount()
+{
+    return byteValue("SCRAMBLE_AMOUNT", 128);
 }
 
 std::vector<MailProfile> mailProfiles()

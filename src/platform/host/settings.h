@@ -12,6 +12,14 @@ namespace vardel::settings {
 /// VARDEL_DRIVES: the folder that holds one sub-folder for each drive letter.
 QString drivesRoot();
 
+/// VARDEL_DATA_SOURCE: the ODBC data source, where it is not the one that the build was made for.
+QString dataSource(const QString& ofThisBuild);
+
+/// VARDEL_SCRAMBLE_THRESHOLD and VARDEL_SCRAMBLE_AMOUNT: the password scramble's two numbers.
+/// Each raises an Error when its variable is not a number from 0 to 255.
+int scrambleThreshold();
+int scrambleAmount();
+
 struct MailProfile {
     QString name;
     /// "smtp://host:587" or "smtps://host".
