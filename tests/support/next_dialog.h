@@ -24,7 +24,7 @@ public:
                 return;
             m_poll.stop();
             dialog->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog, 60'000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialog; }, 60'000));
             steps(*dialog);
             if (dialog && dialog->isVisible()) {
                 ADD_FAILURE() << "The dialog stayed open: " << dialog->windowTitle().toStdString();

@@ -19,6 +19,7 @@ QFont fixedPitchFont()
 TextWindow::TextWindow(const QString& title, QRect area)
     : QDialog(dialogParent(), Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
 {
+    translateQtTexts();
     setWindowTitle(title);
     m_problem.setObjectName("problem");
     m_problem.setTextFormat(Qt::PlainText);

@@ -3,7 +3,9 @@
 #include "platform/host/messages.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMainWindow>
+#include <QTranslator>
 
 namespace vardel {
 
@@ -16,6 +18,15 @@ QWidget* dialogParent()
             return window;
     }
     return nullptr;
+}
+
+void translateQtTexts()
+{
+    if (qApp->findChild<QTranslator*>({}, Qt::FindDirectChildrenOnly))
+        return;
+    auto* spanish = new QTranslator{qApp};
+    if (spanish->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(spanish);
 }
 
 bool runDialog(QDialog& dialog)

@@ -1,5 +1,6 @@
 #include "lib/widgets/browse_window.h"
 
+#include "keyboard.h"
 #include "support/next_dialog.h"
 #include "support/printers.h"
 #include "support/sandbox.h"
@@ -9,19 +10,6 @@
 
 namespace vardel::test {
 namespace {
-
-void press(Qt::Key key)
-{
-    QTest::keyClick(QApplication::focusWidget(), key);
-    QApplication::processEvents();
-}
-
-void type(const QString& text)
-{
-    for (const QChar character : text)
-        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString{character},
-                            {});
-}
 
 class Browse : public testing::Test {
 protected:
@@ -47,10 +35,10 @@ TEST_F(Browse, ShowsTheLiveRecordsInOrderAndChangesNothingWhenReadOnly)
             second << rows->index(1, column).data().toString();
         EXPECT_EQ(rows->rowCount(), 2);
         EXPECT_EQ(second.join(u'|'), "Zapata|12,50|03/02/1931|S");
-        press(Qt::Key_F2);
-        type("x");
-        press(Qt::Key_Return);
-        press(Qt::Key_Escape);
+        pressKey(Qt::Key_F2);
+        typeText("x");
+        pressKey(Qt::Key_Return);
+        pressKey(Qt::Key_Escape);
     }};
     browseReadOnly(table, "Reporte");
     EXPECT_EQ(table.value(2, 0), "Acosta  ");
@@ -60,10 +48,10 @@ TEST_F(Browse, StoresEachCellAsItIsLeftAndTheLastOneAtClosing)
 {
     const NextDialog user{[](QDialog& window) {
         for (const char* text : {"Zzñ123456789", "-3,25", "29/2/24"}) {
-            type(text);
-            press(Qt::Key_Tab);
+            typeText(text);
+            pressKey(Qt::Key_Tab);
         }
-        type("s");
+        typeText("s");
         window.close();
     }};
     browseAndEdit(table, "clientes");
@@ -79,9 +67,9 @@ TEST_F(Browse, ARefusedCellStaysOpenUntilItIsMendedOrDropped)
         for (const char* text : {"Ω", "1234567", "30/2/24", "x"}) {
             SCOPED_TRACE(text);
             const QModelIndex cell = grid->currentIndex();
-            type(text);
-            press(Qt::Key_Return);
-            press(Qt::Key_Tab);
+            typeText(text);
+            pressKey(Qt::Key_Return);
+            pressKey(Qt::Key_Tab);
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                               grid->visualRect(cell.siblingAtRow(1)).center());
             QApplication::processEvents();
@@ -90,11 +78,11 @@ TEST_F(Browse, ARefusedCellStaysOpenUntilItIsMendedOrDropped)
             EXPECT_TRUE(window.findChild<QLabel*>("problem")->isVisible());
             EXPECT_EQ(grid->currentIndex(), cell);
             EXPECT_EQ(QApplication::focusWidget()->property("text").toString(), text);
-            press(Qt::Key_Escape);
+            pressKey(Qt::Key_Escape);
             EXPECT_FALSE(window.findChild<QLabel*>("problem")->isVisible());
-            press(Qt::Key_Right);
+            pressKey(Qt::Key_Right);
         }
-        press(Qt::Key_Escape);
+        pressKey(Qt::Key_Escape);
     }};
     browseAndEdit(table, "clientes");
     EXPECT_EQ(table.record(2), before);

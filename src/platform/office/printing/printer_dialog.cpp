@@ -8,6 +8,7 @@ namespace vardel {
 
 std::unique_ptr<QPrinter> choosePrinter(const QString& documentName)
 {
+    translateQtTexts();
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(documentName);
     QPrintDialog dialog{printer.get(), dialogParent()};
