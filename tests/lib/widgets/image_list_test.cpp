@@ -1,9 +1,12 @@
-#include "lib/widgets/image_list.h"
+#include "lib/widgets/icons.h"
 
+#include "platform/values/error.h"
 #include "support/printers.h"
 #include "support/sandbox.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +64,35 @@ TEST_F(ImageList, WhatCannotBeHadAddsNothingAndShowsNone)
 
     EXPECT_EQ(list.smallicons().size(), count);
     EXPECT_EQ(shown("red").pixelColor(8, 8), Qt::red);
+}
+
+TEST(Icons, ReadThePublicListOnceItExists)
+{
+    oimagelist().reset();
+    overlay("carpeta", "marca");
+    EXPECT_THROW(getIcono("none"), Error);
+
+    iniciarIconos();
+    EXPECT_EQ(existeIcono("carpeta.marca"), 0);
+    overlay(" carpeta ", " marca ");
+    EXPECT_EQ(existeIcono("carpeta.marca  "), 1);
+
+    array keys;
+    int loaded = 0;
+    int all = 0;
+    getIconos(keys, loaded);
+    EXPECT_EQ(keys.find("carpeta.marca"), 0);
+    getIconos(keys, all, true);
+    EXPECT_EQ(all, loaded + 1);
+    EXPECT_EQ(keys.get(all), "carpeta.marca");
+    EXPECT_EQ(keys.rows(), all + 1);
+}
+
+TEST(Icons, AnInchOfPixelsIs1440Twips)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    EXPECT_DOUBLE_EQ(convertPixelsToTwips(screen->logicalDotsPerInchX(), 0), 1440);
+    EXPECT_DOUBLE_EQ(convertPixelsToTwips(screen->logicalDotsPerInchY() / 64, 1), 22.5);
 }
 
 } // namespace
