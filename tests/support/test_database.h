@@ -30,6 +30,7 @@ public:
     ~TestDatabase();
     Q_DISABLE_COPY_MOVE(TestDatabase)
 
+    Engine engine() const { return m_engine; }
     /// The program's connection, opened at first use.
     Database& db();
     /// A third name, of this database alone. Prefer it in this process: the driver manager remembers for
