@@ -5,6 +5,8 @@
 #include "platform/values/error.h"
 #include "platform/values/text.h"
 
+#include <algorithm>
+
 namespace vardel {
 namespace {
 
@@ -138,6 +140,19 @@ bool xeof()
 void xappe()
 {
     cursor().position = cursor().table.append();
+}
+
+void xAppendFrom(const array& rows)
+{
+    LocalTable& table = cursor().table;
+    std::vector<TableRecord> records = rows.cells();
+    for (TableRecord& record : records) {
+        record.resize(table.fieldCount());
+        std::replace(record.begin(), record.end(), Value{false}, Value{});
+        record = table.fitted(std::move(record));
+    }
+    for (TableRecord& record : records)
+        cursor().position = table.append(std::move(record));
 }
 
 Value xvalue(const QString& field)

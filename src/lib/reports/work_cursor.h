@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lib/arrays/array.h"
 #include "lib/reports/report_definition.h"
 #include "platform/tables/local_table.h"
 
@@ -49,6 +50,9 @@ bool xeof();
 
 /// Appends a blank record and goes to it.
 void xappe();
+/// Appends a record for every allocated row, in use or not, its cells filling the fields in order. A cell
+/// that was never set leaves its field blank; one that does not fit raises an Error, and nothing is appended.
+void xAppendFrom(const array& rows);
 /// A field of the current record; its empty value past the last record.
 Value xvalue(const QString& field);
 void xreplace(const QString& field, const Value& value);

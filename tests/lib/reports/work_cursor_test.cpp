@@ -112,6 +112,20 @@ TEST_F(WorkCursor, AddsFieldsAndAddsToThem)
     EXPECT_FALSE(assertAtt("import"));
 }
 
+TEST_F(WorkCursor, AppendsEveryAllocatedRowOfAnArrayOrNone)
+{
+    fill();
+    array rows{4, 3};
+    rows.assign(1, {7, "Sol", "sobra"});
+    rows.assign(2, {1000});
+    EXPECT_THROW(xAppendFrom(rows), Error);
+
+    rows.set(2, 1, 8);
+    xAppendFrom(rows);
+    EXPECT_EQ(codes(), (std::vector{2, 3, 1, 7, 8, 0, 0}));
+    EXPECT_EQ(workCursor().value(3, "nombre"), "Sol   ");
+}
+
 TEST_F(WorkCursor, CopiesATableFileOrStaysAsItWas)
 {
     fill();
