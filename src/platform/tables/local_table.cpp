@@ -9,12 +9,13 @@
 namespace vardel {
 namespace {
 
-TableField fieldHolding(const QString& name, const std::vector<TableRecord>& rows, std::size_t column)
+TableField fieldHolding(TableField field, const std::vector<TableRecord>& rows, std::size_t column)
 {
     // Beyond this a text is kept at its own length, or one long value would widen every record.
     constexpr int widestFilledText = 254;
 
-    TableField field{.name = asFieldName(name), .width = 1};
+    field.name = asFieldName(field.name);
+    int wholeWidth = std::max(field.width - (field.decimals > 0 ? field.decimals + 1 : 0), 1);
     for (const TableRecord& row : rows) {
         if (column >= row.size() || row[column].isNull())
             continue;
@@ -22,15 +23,14 @@ TableField fieldHolding(const QString& name, const std::vector<TableRecord>& row
         if (field.type != 'T')
             field.type = value.typeLetter();
         if (value.type() == ValueType::Text) {
-            field.width = std::max<int>(field.width, value.text().size());
+            wholeWidth = std::max<int>(wholeWidth, value.text().size());
         } else if (value.type() == ValueType::Number) {
             const Decimal& number = value.number();
-            field.width = std::max(field.width, std::max(number.wholeDigits(), 1) + number.isNegative());
+            wholeWidth = std::max(wholeWidth, std::max(number.wholeDigits(), 1) + number.isNegative());
             field.decimals = std::max(field.decimals, number.decimals());
         }
     }
-    if (field.decimals > 0)
-        field.width += 1 + field.decimals;
+    field.width = wholeWidth + (field.decimals > 0 ? field.decimals + 1 : 0);
     if (field.type == 'C' && field.width > widestFilledText)
         field.type = 'M';
     return field;
@@ -51,7 +51,14 @@ LocalTable LocalTable::holding(const QStringList& names, const std::vector<Table
 {
     std::vector<TableField> fields;
     for (const QString& name : names)
-        fields.push_back(fieldHolding(name, rows, fields.size()));
+        fields.push_back({name});
+    return grownToHold(std::move(fields), rows);
+}
+
+LocalTable LocalTable::grownToHold(std::vector<TableField> fields, const std::vector<TableRecord>& rows)
+{
+    for (std::size_t column = 0; column < fields.size(); ++column)
+        fields[column] = fieldHolding(fields[column], rows, column);
     LocalTable table{std::move(fields)};
     for (const TableRecord& row : rows)
         table.append(row);

@@ -34,6 +34,8 @@ public:
     explicit LocalTable(std::vector<TableField> fields);
     /// A table of these rows, with each field typed and sized so that it holds its column's values whole.
     static LocalTable holding(const QStringList& names, const std::vector<TableRecord>& rows);
+    /// The same, starting from fields that are known: they only change where a value needs it.
+    static LocalTable grownToHold(std::vector<TableField> fields, const std::vector<TableRecord>& rows);
 
     LocalTable(LocalTable&&) noexcept;
     LocalTable& operator=(LocalTable&&) noexcept;
