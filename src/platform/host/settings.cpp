@@ -59,4 +59,76 @@ std::vector<MailProfile> mailProfiles()
     return profiles;
 }
 
+QString cfeNamespace()
+{
+    return text("CFE_NAMESPACE", "http://cfe.dgi.gub.uy");
+}
+
+QString dgiNamespace()
+{
+    return text("DGI_NAMESPACE", "http://dgi.gub.uy");
+}
+
+QString dgiHost()
+{
+    return text("DGI_HOST");
+}
+
+QString dgiTestUrl()
+{
+    return text("DGI_TEST_URL");
+}
+
+QString centralBankHost()
+{
+    return text("BCU_HOST");
+}
+
+QString vendorFirstHost()
+{
+    return text("VENDOR_HOST_1");
+}
+
+QString vendorSecondHost()
+{
+    return text("VENDOR_HOST_2");
+}
+
+QString vendorFolderWord()
+{
+    return text("VENDOR_FOLDER_WORD");
+}
+
+QString vendorAddress()
+{
+    return text("VENDOR_ADDRESS");
+}
+
+QString senderTaxNumber()
+{
+    return text("VENDOR_SENDER");
+}
+
+QString contentKey()
+{
+    return text("CONTENT_KEY");
+}
+
+QString contentIv()
+{
+    return text("CONTENT_IV");
+}
+
+QString trustedAuthoritiesFile()
+{
+    return text("WS_CA");
+}
+
+int webServiceSeconds()
+{
+    constexpr int usual = 120;
+    const int seconds = text("WS_TIMEOUT").toInt();
+    return seconds > 0 ? seconds : usual;
+}
+
 } // namespace vardel::settings
