@@ -1,0 +1,16 @@
+#pragma once
+
+#include "einvoice/signing/signer.h"
+
+// Enveloped XML signatures. Each verifies when its element is taken as a document of its own.
+// Both routines give the empty text when an element to be signed is not well-formed.
+
+namespace vardel::signing {
+
+/// The element with its start tag in the fixed form, and a Signature before its end tag.
+QString signElement(QStringView element, const QString& tag, const Signer& signer);
+
+/// The cleaned document with each `tag` element signed, and without the text between two of them.
+QString signDocument(const QString& document, const QString& tag, const Signer& signer);
+
+} // namespace vardel::signing

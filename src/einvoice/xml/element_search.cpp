@@ -1,0 +1,87 @@
+#include "einvoice/xml/element_search.h"
+
+#include <utility>
+
+namespace vardel::xml {
+namespace {
+
+/// Whether the text begins with that whole name.
+bool beginsWithName(QStringView text, QStringView name)
+{
+    return text.size() > name.size() && text.startsWith(name) &&
+           QStringView{u" \t\r\n/>"}.contains(text[name.size()]);
+}
+
+/// The length of the comment, CDATA section or processing instruction that the text begins with: all of
+/// the text when it has no end, and 0 when the text begins with something else.
+qsizetype opaqueLength(QStringView text)
+{
+    static constexpr std::pair<QStringView, QStringView> kinds[] = {
+        {u"<!--", u"-->"}, {u"<![CDATA[", u"]]>"}, {u"<?", u"?>"}};
+    if (text.size() < 2 || (text[1] != u'!' && text[1] != u'?'))
+        return 0;
+    for (const auto& [opening, closing] : kinds) {
+        if (text.startsWith(opening)) {
+            const qsizetype end = text.indexOf(closing, opening.size());
+            return end < 0 ? text.size() : end + closing.size();
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+qsizetype tagLength(QStringView text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] == u'>')
+            return at + 1;
+        if (text[at] == u'"' || text[at] == u'\'') {
+            at = text.indexOf(text[at], at + 1);
+            if (at < 0)
+                break;
+        }
+    }
+    return 0;
+}
+
+FoundElements findElements(QStringView text, QStringView name)
+{
+    FoundElements found;
+    qsizetype start = 0;
+    qsizetype depth = 0;
+    for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at)) {
+        const QStringView rest = text.sliced(at);
+        const bool closes = rest.startsWith(u"</");
+        if (!beginsWithName(rest.sliced(closes ? 2 : 1), name)) {
+            at += std::max<qsizetype>(opaqueLength(rest), 1);
+            continue;
+        }
+        const qsizetype length = tagLength(rest);
+        if (length == 0 || (closes && depth == 0)) {
+            found.balanced = false;
+            return found;
+        }
+        if (depth == 0)
+            start = at;
+        if (closes)
+            --depth;
+        else if (rest[length - 2] != u'/')
+            ++depth;
+        at += length;
+        if (depth == 0)
+            found.elements.push_back(text.sliced(start, at - start));
+    }
+    found.balanced = depth == 0;
+    return found;
+}
+
+QByteArrayView firstElement(QByteArrayView document, QStringView name)
+{
+    // One character for each byte, so that positions hold for both.
+    const QString text = QString::fromLatin1(document);
+    const auto found = findElements(text, name).elements;
+    return found.empty() ? QByteArrayView{} : document.sliced(found[0].data() - text.data(), found[0].size());
+}
+
+} // namespace vardel::xml

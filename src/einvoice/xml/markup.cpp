@@ -1,0 +1,34 @@
+#include "einvoice/xml/markup.h"
+
+namespace vardel::xml {
+
+QString escaped(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar character : text) {
+        if (character == u'&')
+            result += u"&amp;";
+        else if (character == u'<')
+            result += u"&lt;";
+        else if (character == u'>')
+            result += u"&gt;";
+        else if (character == u'\r') // a parser would turn a bare one into a line feed
+            result += u"&#xD;";
+        else if (character == u'\t' || character == u'\n' || (character >= u' ' && character < u'\xFFFE'))
+            result += character;
+    }
+    return result;
+}
+
+QString attribute(const QString& name, const QString& value)
+{
+    return u' ' + name + "=\"" + escaped(value).replace("&gt;", ">").replace(u'"', "&quot;") + u'"';
+}
+
+QString element(const QString& name, const QString& content, const QString& attributes)
+{
+    return u'<' + name + attributes + u'>' + content + "</" + name + u'>';
+}
+
+} // namespace vardel::xml

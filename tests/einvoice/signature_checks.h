@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArrayList>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+namespace vardel::test {
+
+/// Whether xmlsec1 accepts the enveloped signature of a document, trusting only that certificate.
+testing::AssertionResult signatureVerifies(const QByteArray& document, const QString& certificateFile);
+
+/// Every `tag` element of a signed text, each a document of its own.
+QByteArrayList signedElements(const QByteArray& text, const QByteArray& tag = "CFE");
+
+} // namespace vardel::test
