@@ -1,0 +1,80 @@
+// Whatever goes into the signer, it gives nothing or a text whose every digest a verifier arrives at too.
+
+#include "einvoice/conversions.h"
+#include "einvoice/signing/cleaning.h"
+#include "einvoice/signing/enveloped_signature.h"
+#include "einvoice/xml/element_search.h"
+
+#include <QCryptographicHash>
+
+#include <libxml/c14n.h>
+#include <libxml/parser.h>
+#include <openssl/rsa.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace vardel {
+namespace {
+
+void require(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
+
+xmlNode* child(xmlNode* parent, const char* name)
+{
+    xmlNode* node = xmlFirstElementChild(parent);
+    while (node && !xmlStrEqual(node->name, BAD_CAST name))
+        node = xmlNextElementSibling(node);
+    require(node != nullptr);
+    return node;
+}
+
+/// Does what a verifier does: parses the element, takes its signature out and digests the rest.
+void checkDigest(QStringView element)
+{
+    const QByteArray bytes = element.toUtf8();
+    const CHandle<xmlDoc, xmlFreeDoc> document{
+        xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, XML_PARSE_NOWARNING)};
+    require(document != nullptr);
+    const CHandle<xmlNode, xmlFreeNode> signature{xmlLastElementChild(xmlDocGetRootElement(document.get()))};
+    require(signature != nullptr);
+    xmlUnlinkNode(signature.get());
+    const xmlNode* digest = child(child(child(signature.get(), "SignedInfo"), "Reference"), "DigestValue");
+
+    xmlChar* canonical = nullptr;
+    const int size = xmlC14NDocDumpMemory(document.get(), nullptr, XML_C14N_1_0, nullptr, 0, &canonical);
+    require(size > 0);
+    require(QCryptographicHash::hash(QByteArrayView{canonical, size}, QCryptographicHash::Sha1).toBase64() ==
+            reinterpret_cast<const char*>(digest->children->content));
+    xmlFree(canonical);
+}
+
+void fuzz(const QByteArray& input)
+{
+    // The smallest key, because the time belongs to the text.
+    static const signing::Signer signer{pki::RsaKey::of(pki::RsaKey::Handle{EVP_RSA_gen(512)}).value(),
+                                        "QUJD", "O=Peña & Hijos", "1"};
+    const QString text = charactersOf(input);
+
+    if (const QString result = signing::signElement(text, "CFE", signer); !result.isEmpty())
+        checkDigest(result);
+
+    if (const QString result = signing::signDocument(text, "CFE", signer); !result.isEmpty()) {
+        const auto signedElements = xml::findElements(result, u"CFE").elements;
+        require(signedElements.size() == xml::findElements(signing::cleaned(text), u"CFE").elements.size());
+        for (const QStringView element : signedElements)
+            checkDigest(element);
+    }
+}
+
+} // namespace
+} // namespace vardel
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    vardel::fuzz(QByteArray{reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)});
+    return 0;
+}
