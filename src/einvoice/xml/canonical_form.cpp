@@ -1,8 +1,7 @@
 #include "einvoice/xml/canonical_form.h"
 
+#include "einvoice/xml/silence.h"
 #include "platform/values/c_handle.h"
-
-#include <QScopeGuard>
 
 #include <libxml/c14n.h>
 #include <libxml/parser.h>
@@ -13,15 +12,6 @@ namespace {
 void freeBytes(xmlChar* bytes)
 {
     xmlFree(bytes);
-}
-
-/// The result tells of a failure; libxml2 would also print it, with a piece of the document.
-[[nodiscard]] auto silenceErrors()
-{
-    const auto previous = xmlStructuredError;
-    void* previousContext = xmlStructuredErrorContext;
-    xmlSetStructuredErrorFunc(nullptr, [](void*, auto*) {});
-    return qScopeGuard([=] { xmlSetStructuredErrorFunc(previousContext, previous); });
 }
 
 } // namespace

@@ -23,7 +23,9 @@ QString escaped(QStringView text)
 
 QString attribute(const QString& name, const QString& value)
 {
-    return u' ' + name + "=\"" + escaped(value).replace("&gt;", ">").replace(u'"', "&quot;") + u'"';
+    QString text = escaped(value).replace("&gt;", ">").replace(u'"', "&quot;");
+    text.replace(u'\t', "&#x9;").replace(u'\n', "&#xA;"); // a parser would turn bare ones into blanks
+    return u' ' + name + "=\"" + text + u'"';
 }
 
 QString element(const QString& name, const QString& content, const QString& attributes)

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/values/c_handle.h"
+
+#include <QString>
+
+#include <optional>
+
+// NOLINTBEGIN(bugprone-reserved-identifier): libxml2's own names, declared so that callers need not include
+// it.
+struct _xmlDoc;
+struct _xmlNode;
+// NOLINTEND(bugprone-reserved-identifier)
+
+namespace vardel::xml {
+
+/// An element of a Document, valid for as long as that lives.
+class Element {
+public:
+    /// The name without its prefix, to be compared with names in ASCII.
+    QLatin1StringView localName() const;
+    /// All the text inside it, blanks included.
+    QString text() const;
+    std::optional<QString> attribute(const char* name) const;
+
+    // Both pass over whatever is not an element.
+    std::optional<Element> firstChild() const;
+    std::optional<Element> nextSibling() const;
+
+private:
+    friend class Document;
+    explicit Element(_xmlNode* node) : m_node(node) {}
+    static std::optional<Element> of(_xmlNode* node);
+
+    _xmlNode* m_node;
+};
+
+/// A parsed XML document.
+class Document {
+public:
+    /// Nothing unless the bytes are well-formed XML. A document type declaration is refused too: through
+    /// its entities a document could reach other files, or grow without bound.
+    static std::optional<Document> parse(QByteArrayView bytes);
+
+    Element documentElement() const;
+
+private:
+    explicit Document(_xmlDoc* document) : m_document(document) {}
+    static void release(_xmlDoc* document);
+
+    CHandle<_xmlDoc, release> m_document;
+};
+
+} // namespace vardel::xml
