@@ -1,0 +1,51 @@
+#include "einvoice/records/classes.h"
+
+#include "einvoice/records/class_table.h"
+
+namespace vardel::records {
+namespace {
+
+template <typename Class>
+std::unique_ptr<xsdt> create()
+{
+    // make_unique would instantiate a unique_ptr for every class, at some cost in compile time.
+    xsdt* record = new Class;
+    return std::unique_ptr<xsdt>{record};
+}
+
+template <typename Class, auto member>
+MemberAddress addressIn(xsdt& record)
+{
+    return &(static_cast<Class&>(record).*member);
+}
+
+} // namespace
+
+// NOLINTBEGIN(bugprone-macro-parentheses)
+#define MEMBER(Type, name, element, item, always)                                                            \
+    {u"" #name, u"" element, u"" item, always, addressIn<Self, &Self::name>},
+#define RECORD_CLASS(Class, element, space, isList, ...)                                                     \
+    namespace rows_of_##Class                                                                                \
+    {                                                                                                        \
+        using Self = Class;                                                                                  \
+        constexpr Member members[] = {__VA_ARGS__};                                                          \
+    }                                                                                                        \
+    constinit const RecordClass Class::metadata{                                                             \
+        u"" #Class, u"" element, Namespace::space, isList, rows_of_##Class::members, create<Class>};         \
+    Class::Class() : xsdt(metadata)                                                                          \
+    {                                                                                                        \
+        Init();                                                                                              \
+    }
+#include "einvoice/records/classes/all.def"
+
+std::span<const RecordClass* const> recordClasses()
+{
+    static constexpr const RecordClass* classes[] = {
+#define RECORD_CLASS(Class, ...) &Class::metadata,
+#include "einvoice/records/classes/all.def"
+    };
+    return classes;
+}
+// NOLINTEND(bugprone-macro-parentheses)
+
+} // namespace vardel::records

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/values/decimal.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <variant>
+
+// What the engine knows of a record class. All of it is constant, and comes from the class's declaration.
+
+namespace vardel::records {
+
+class xsdt;
+class RecordCollection;
+class ValueCollection;
+
+/// The attribute "version". It starts as the empty text; an element read without it leaves none.
+using Version = std::optional<QString>;
+
+using MemberAddress = std::variant<QString*, Decimal*, Version*, xsdt*, RecordCollection*, ValueCollection*>;
+
+struct Member {
+    QStringView name;
+    /// For a collection, the element around its items.
+    QStringView element;
+    /// For a collection, the element of one item; otherwise empty.
+    QStringView item;
+    bool writtenWhenEmpty;
+    MemberAddress (*addressIn)(xsdt& record);
+
+    /// A wrapper whose name begins with that of its items, such as their plural, is not written.
+    bool writesWrapper() const { return !element.startsWith(item); }
+
+    /// Calls the handler that takes a reference to this member of `record`, const if the record is.
+    template <typename Record, typename... Handlers>
+    auto visit(Record& record, Handlers... handlers) const
+    {
+        struct Overloads : Handlers... {
+            using Handlers::operator()...;
+        } overloads{handlers...};
+        return std::visit(
+            [&]<typename Type>(Type* member) {
+                return overloads(
+                    static_cast<std::conditional_t<std::is_const_v<Record>, const Type, Type>&>(*member));
+            },
+            addressIn(const_cast<std::remove_const_t<Record>&>(record)));
+    }
+};
+
+/// `Own` is that of the one class that belongs to neither a schema nor a service.
+enum class Namespace { None, Cfe, Service, Signature, Encryption, Own };
+
+struct RecordClass {
+    QStringView name;
+    QStringView element;
+    Namespace space;
+    /// Its only member is a collection.
+    bool isList;
+    std::span<const Member> members;
+    std::unique_ptr<xsdt> (*create)();
+};
+
+} // namespace vardel::records

@@ -1,0 +1,85 @@
+// XML elements into records.
+
+#include "einvoice/records/collection.h"
+#include "einvoice/records/metadata.h"
+#include "einvoice/xml/document.h"
+#include "lib/system/file_strings.h"
+#include "platform/host/paths.h"
+
+namespace vardel::records {
+namespace {
+
+/// Which value a text or a number keeps when it is offered more than one.
+enum class Keep { First, Last };
+
+void addEntry(RecordCollection& records, const xml::Element& item)
+{
+    records.add(records.itemClass().create()).FromNode(item);
+}
+
+void addEntry(ValueCollection& values, const xml::Element& item)
+{
+    values.add(item.text());
+}
+
+void readMember(xsdt& record, const Member& member, const xml::Element& element, Keep keep)
+{
+    member.visit(
+        record, [](Version&) {},
+        [&](QString& text) {
+            QString read = element.text();
+            if (!isEmptyText(read) && (keep == Keep::Last || isEmptyText(text)))
+                text = std::move(read);
+        },
+        [&](Decimal& number) {
+            const QString read = element.text();
+            if (!isEmptyText(read) && (keep == Keep::Last || number.isZero()))
+                number = Decimal::leading(read);
+        },
+        [&](xsdt& part) { part.FromNode(element); },
+        [&](auto& collection) {
+            if (element.localName() == member.item) {
+                addEntry(collection, element);
+                return;
+            }
+            // Whatever a wrapper holds is an item: the daily report gives the lines of one class two names.
+            for (auto item = element.firstChild(); item; item = item->nextSibling())
+                addEntry(collection, *item);
+        });
+}
+
+void readRecord(xsdt& record, const xml::Element& element, Keep keep)
+{
+    const auto members = record.recordClass().members;
+    for (const Member& member : members)
+        member.visit(
+            record, [&](Version& version) { version = element.attribute("version"); }, [](auto&) {});
+
+    for (auto child = element.firstChild(); child; child = child->nextSibling()) {
+        const QLatin1StringView name = child->localName();
+        for (const Member& member : members) {
+            if (name == member.element || name == member.item)
+                readMember(record, member, *child, keep);
+        }
+    }
+}
+
+} // namespace
+
+XmlFile xsdt::FromXml(const QString& path)
+{
+    if (!fileExists(path))
+        return XmlFile::Missing;
+    const auto document = xml::Document::parse(ReadStringfromFile(path));
+    if (!document)
+        return XmlFile::NotXml;
+    readRecord(*this, document->documentElement(), Keep::Last);
+    return XmlFile::Read;
+}
+
+void xsdt::FromNode(const xml::Element& element)
+{
+    readRecord(*this, element, Keep::First);
+}
+
+} // namespace vardel::records

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "einvoice/records/classes.h"
+
+#include <QStringList>
+
+namespace vardel::test {
+
+/// Gives every member, to any depth, a value that the tax authority's schemas accept for its element, and
+/// every collection two entries. What is named in `leftOut`, as "Element" or as "Class/Element", stays empty.
+void fill(records::xsdt& record, const QStringList& leftOut = {});
+
+} // namespace vardel::test
