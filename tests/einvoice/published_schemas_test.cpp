@@ -1,0 +1,140 @@
+// Records, filled and signed, before two judges that are not ours: xmllint with the tax authority's schemas,
+// and xmlsec1. Every member is filled, so a misspelt or misplaced element cannot hide.
+
+#include "einvoice/records/filled_records.h"
+#include "einvoice/signature_checks.h"
+#include "einvoice/signed_documents.h"
+#include "einvoice/test_certificate.h"
+#include "support/sandbox.h"
+#include "support/tools.h"
+
+#include <QDir>
+
+namespace vardel::records {
+namespace {
+
+/// The members that a valid CFE cannot have.
+const QStringList notInCfe{// This edition of the schemas lacks them.
+                           "NroInterno", "NCM", "dgi_IdDoc_Tck/ModVenta", "dgi_IdDoc_Boleta/SecProf",
+                           // The schemas take them only in place of their neighbours.
+                           "DocRecepExt", "DocPropExt", "EncryptedData"};
+
+class PublishedSchemas : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!schemas.exists("CFEDGI.xsd"))
+            GTEST_SKIP() << "Set VARDEL_CFE_SCHEMAS to the folder of the tax authority's schemas";
+    }
+
+    /// Signs the record's `tag` elements, of which there must be `signatures`.
+    void expectAccepted(const xsdt& record, const QString& schema, const QByteArray& tag,
+                        int signatures = 1) const
+    {
+        const QByteArray document = xCryptoSign(1, record.toXml(), tag);
+        const test::ToolResult validation = test::runTool(
+            "xmllint", {"--noout", "--nonet", "--schema", schemas.filePath(schema), "-"}, document);
+        EXPECT_EQ(validation.status, 0) << validation.errors.toStdString();
+
+        const QByteArrayList elements = test::signedElements(document, tag);
+        EXPECT_EQ(elements.size(), signatures);
+        for (const QByteArray& element : elements)
+            EXPECT_TRUE(test::signatureVerifies(element, session.certificate.file()));
+    }
+
+    static void fillCfe(dgi_CFEDefType& cfe, xsdt& kind)
+    {
+        cfe.version = "1.0";
+        test::fill(kind, notInCfe);
+    }
+
+    const QDir schemas{QDir{test::sourcePath({})}.absoluteFilePath(
+        qEnvironmentVariable("VARDEL_CFE_SCHEMAS", "../shared/cfe-schemas"))};
+    const test::Sandbox sandbox;
+    const test::TestSession session;
+};
+
+TEST_F(PublishedSchemas, AcceptACfeOfEachKind)
+{
+    dgi_CFEDefType cfe;
+    for (xsdt* kind : std::initializer_list<xsdt*>{&cfe.etck, &cfe.efact, &cfe.efact_exp, &cfe.erem,
+                                                   &cfe.erem_exp, &cfe.eresg, &cfe.eboleta}) {
+        SCOPED_TRACE(kind->_xmlname.toStdString());
+        cfe.Clear();
+        fillCfe(cfe, *kind);
+        expectAccepted(cfe, "CFEDGI.xsd", "CFE");
+    }
+}
+
+TEST_F(PublishedSchemas, AcceptAnInvoiceWhoseAmountsAreZero)
+{
+    dgi_CFEDefType cfe;
+    fillCfe(cfe, cfe.efact);
+    auto& line = *cfe.efact.detalle.items.Item(1);
+    auto& totals = cfe.efact.encabezado.totales;
+    line.preciounitario = line.montoitem = totals.mnttotal = totals.mntpagar = 0;
+    expectAccepted(cfe, "CFEDGI.xsd", "CFE");
+}
+
+TEST_F(PublishedSchemas, AcceptBothEnvelopes)
+{
+    dgi_EnvioCFE envelope;
+    test::fill(envelope, {"CFE"});
+    dgi_CFEDefType& ticket = envelope.cfes.add();
+    fillCfe(ticket, ticket.etck);
+    dgi_CFEDefType& invoice = envelope.cfes.add();
+    fillCfe(invoice, invoice.efact);
+    expectAccepted(envelope, "EnvioCFE.xsd", "CFE", 2);
+
+    EnvioCFE_entreEmpresas interchange;
+    test::fill(interchange, {"CFE"});
+    interchange.cfe_adendas.remove(); // signing keeps nothing that lies between two CFEs
+    interchange.cfe_adendas.Item(1)->cfe = invoice;
+    expectAccepted(interchange, "EnvioCFE_entreEmpresas.xsd", "CFE");
+}
+
+TEST_F(PublishedSchemas, AcceptBothAcknowledgements)
+{
+    dgiACKSobredefType ofEnvelope;
+    test::fill(ofEnvelope);
+    expectAccepted(ofEnvelope, "ACKSobre.xsd", "ACKSobre");
+
+    dgiACKCFEdefType ofDocuments;
+    test::fill(ofDocuments);
+    expectAccepted(ofDocuments, "ACKCFE_DGI.xsd", "ACKCFE");
+    expectAccepted(ofDocuments, "ACKCFE_Partes.xsd", "ACKCFE");
+}
+
+/// One class serves summaries of which the schema asks different counts.
+void fillSummary(xsdt& summary, int type)
+{
+    const QString& name = summary._xmlname;
+    QStringList leftOut{"CantCFCEmi"};
+    if (name.contains("_Cont"))
+        leftOut = {"CantDocsUtil", "CantDocsAnulados", "CantDocsEmi", "RngDocsUtil", "RngDocsAnulados"};
+    if (!name.contains("_Tck"))
+        leftOut << "CantDocsMay_topeUI";
+    test::fill(summary, leftOut);
+    *std::get<Decimal*>(summary.recordClass().members.front().addressIn(summary)) = type;
+}
+
+TEST_F(PublishedSchemas, AcceptADailyReportWithEverySummary)
+{
+    const int types[] = {101, 102, 103, 201, 202, 203, 131, 132, 133, 231, 232, 233, 111, 112,
+                         113, 211, 212, 213, 141, 142, 143, 241, 242, 243, 121, 122, 123, 221,
+                         222, 223, 181, 281, 124, 224, 182, 282, 151, 152, 153, 251, 252, 253};
+    ReporteDefType report;
+    test::fill(report.caratula);
+    // The schema has a name of its own for the lines of export dispatch notes.
+    report.rrem_exp.rsmndata.montos._xmlname = "Mnts_Rem_Exp_Item";
+    report.rrem_exp_cont.rsmndata.montos._xmlname = "Mnts_Rem_Exp_Item";
+
+    const auto summaries = report.recordClass().members.subspan(1);
+    ASSERT_EQ(summaries.size(), std::size(types));
+    for (std::size_t index = 0; index < summaries.size(); ++index)
+        fillSummary(*std::get<xsdt*>(summaries[index].addressIn(report)), types[index]);
+    expectAccepted(report, "ReporteDiarioCFE.xsd", "Reporte");
+}
+
+} // namespace
+} // namespace vardel::records
