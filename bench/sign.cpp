@@ -2,6 +2,7 @@
 
 #include "einvoice/signed_documents.h"
 #include "einvoice/test_certificate.h"
+#include "invoice_envelope.h"
 #include "measure.h"
 #include "platform/values/c_handle.h"
 #include "support/sandbox.h"
@@ -16,45 +17,11 @@
 namespace vardel::bench {
 namespace {
 
-constexpr int invoices = 250;
-constexpr int linesPerInvoice = 10;
-
-QString invoice(int number)
-{
-    QString lines;
-    for (int line = 1; line <= linesPerInvoice; ++line) {
-        lines += QString{"<Item>\n<NroLinDet>%1</NroLinDet>\n<IndFact>3</IndFact>\n"
-                         "<NomItem>Artículo de almacén número %1</NomItem>\n<Cantidad>2</Cantidad>\n"
-                         "<UniMed>kg</UniMed>\n<PrecioUnitario>50.25</PrecioUnitario>\n"
-                         "<MontoItem>100.5</MontoItem>\n</Item>\n"}
-                     .arg(line);
-    }
-    return QString{
-        "<CFE version=\"1.0\">\n<eFact>\n<TmstFirma>2024-03-15T08:30:05-03:00</TmstFirma>\n<Encabezado>\n"
-        "<IdDoc>\n<TipoCFE>111</TipoCFE>\n<Serie>A</Serie>\n<Nro>%1</Nro>\n<FchEmis>2024-03-15</FchEmis>\n"
-        "<FmaPago>1</FmaPago>\n</IdDoc>\n<Emisor>\n<RUCEmisor>211234560018</RUCEmisor>\n"
-        "<RznSoc>Peña &amp; Hijos</RznSoc>\n<CdgDGISucur>1</CdgDGISucur>\n<DomFiscal>Rincón 100</DomFiscal>\n"
-        "<Ciudad>Montevideo</Ciudad>\n<Departamento>Montevideo</Departamento>\n</Emisor>\n<Receptor>\n"
-        "<TipoDocRecep>2</TipoDocRecep>\n<CodPaisRecep>UY</CodPaisRecep>\n<DocRecep>219999830019</DocRecep>\n"
-        "<RznSocRecep>Cliente</RznSocRecep>\n<DirRecep>Colón "
-        "200</DirRecep>\n<CiudadRecep>Salto</CiudadRecep>\n"
-        "</Receptor>\n<Totales>\n<TpoMoneda>UYU</TpoMoneda>\n<MntNetoIVATasaBasica>1005</"
-        "MntNetoIVATasaBasica>\n"
-        "<IVATasaBasica>22</IVATasaBasica>\n<MntIVATasaBasica>221.1</MntIVATasaBasica>\n"
-        "<MntTotal>1226.1</MntTotal>\n<CantLinDet>10</CantLinDet>\n<MntPagar>1226.1</MntPagar>\n</Totales>\n"
-        "</Encabezado>\n<Detalle>\n%2</Detalle>\n<CAEData>\n<CAE_ID>90240000001</CAE_ID>\n<DNro>1</DNro>\n"
-        "<HNro>1000</HNro>\n<FecVenc>2026-03-15</FecVenc>\n</CAEData>\n</eFact>\n</CFE>\n"}
-        .arg(QString::number(number), lines);
-}
-
 int run()
 {
     const test::Sandbox sandbox;
     const test::TestSession session;
-    QByteArray envelope = "<EnvioCFE version=\"1.0\" xmlns=\"http://cfe.dgi.gub.uy\">\n";
-    for (int number = 1; number <= invoices; ++number)
-        envelope += invoice(number).toLatin1();
-    envelope += "</EnvioCFE>";
+    const QByteArray envelope = invoiceEnvelope().toXml();
 
     const CHandle<EVP_PKEY, EVP_PKEY_free> key{EVP_RSA_gen(2048)};
     const CHandle<EVP_PKEY_CTX, EVP_PKEY_CTX_free> context{EVP_PKEY_CTX_new(key.get(), nullptr)};
