@@ -1,11 +1,10 @@
 #include "lib/system/local_settings.h"
 
-#include "lib/system/file_strings.h"
+#include "lib/imports/text_lines.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
 
 #include <QHash>
-#include <QStringList>
 
 #include <algorithm>
 
@@ -49,8 +48,7 @@ Value getLocals(const QString& key)
 
 void loadLocals(const QString& path)
 {
-    for (const QString& line :
-         fromWindowsLatin1(ReadStringfromFile(path)).replace("\r\n", "\n").split(u'\n')) {
+    for (const QString& line : textLines(readTextFile(path).value_or(QString{}))) {
         for (qsizetype at = 0; at < line.size(); at += longestLine)
             loadLine(line.mid(at, longestLine));
     }

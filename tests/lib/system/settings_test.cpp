@@ -5,7 +5,10 @@
 #include "support/sandbox.h"
 #include "support/tools.h"
 
+#include <QScopeGuard>
 #include <gtest/gtest.h>
+
+#include <clocale>
 
 namespace vardel {
 namespace {
@@ -32,6 +35,7 @@ TEST(LocalSettings, LoadsWhatItCanAndSkipsTheRest)
 
 TEST(RegionalSettings, EachMonetarySeparatorHasItsOwnDefault)
 {
+    const auto restore = qScopeGuard([] { std::setlocale(LC_MONETARY, ""); });
     test::Sandbox sandbox;
     sandbox.setVariable("LOCPATH", sandbox.path());
     const auto define = [&](const QString& locale, const QByteArray& separators) {
@@ -42,9 +46,8 @@ TEST(RegionalSettings, EachMonetarySeparatorHasItsOwnDefault)
     define("both", "mon_decimal_point \".\"\nmon_thousands_sep \"'\"");
     define("decimal", "mon_decimal_point \"$\"");
 
-    for (const auto& [locale, expected] :
-         {std::pair{"both", ".|'"}, {"decimal", "$|."}, {"missing", ",|."}}) {
-        sandbox.setVariable("LC_ALL", locale);
+    for (const auto& [locale, expected] : {std::pair{"both", ".|'"}, {"decimal", "$|."}, {"C", ",|."}}) {
+        ASSERT_NE(std::setlocale(LC_MONETARY, locale), nullptr) << locale;
         QString decimal;
         QString thousands;
         regionalSettings(decimal, thousands);
