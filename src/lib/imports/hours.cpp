@@ -1,6 +1,6 @@
 #include "lib/imports/hours.h"
 
-#include "lib/imports/text_lines.h"
+#include "lib/system/text_lines.h"
 #include "platform/host/messages.h"
 #include "platform/host/paths.h"
 #include "platform/tables/dbf_file.h"

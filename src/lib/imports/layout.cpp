@@ -1,6 +1,6 @@
 #include "lib/imports/layout.h"
 
-#include "lib/imports/text_lines.h"
+#include "lib/system/text_lines.h"
 #include "platform/host/messages.h"
 #include "platform/host/paths.h"
 #include "platform/values/text.h"

@@ -1,7 +1,7 @@
 #include "lib/imports/time_clock.h"
 
-#include "lib/imports/text_lines.h"
 #include "lib/sql/pass_through.h"
+#include "lib/system/text_lines.h"
 #include "platform/host/messages.h"
 #include "platform/host/paths.h"
 #include "platform/tables/dbf_file.h"

@@ -1,6 +1,6 @@
 #include "lib/system/local_settings.h"
 
-#include "lib/imports/text_lines.h"
+#include "lib/system/text_lines.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
 

@@ -1,4 +1,4 @@
-#include "lib/imports/text_lines.h"
+#include "lib/system/text_lines.h"
 
 #include "platform/host/paths.h"
 #include "platform/values/error.h"
