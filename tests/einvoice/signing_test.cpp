@@ -133,6 +133,12 @@ TEST_F(Signing, MalformedElementsGiveNothing)
     EXPECT_TRUE(shown.boxes.empty());
 }
 
+TEST_F(Signing, AnElementThatTheParserReadsOnlyInPartIsNotSigned)
+{
+    const QByteArray half(6'000'000, 'x');
+    EXPECT_EQ(xCryptoSign(2, "<CFE>" + half + "&amp;" + half + "<a></a></CFE>", "CFE").size(), 0);
+}
+
 TEST_F(Signing, HashIsThatOfTheInvoiceAskedFor)
 {
     const auto invoice = [](const QByteArray& type, const QByteArray& number) {

@@ -1,7 +1,8 @@
 #include "einvoice/xml/document.h"
 
-#include "einvoice/xml/silence.h"
+#include <QScopeGuard>
 
+#include <libxml/c14n.h>
 #include <libxml/parser.h>
 
 #include <cstring>
@@ -24,6 +25,20 @@ void appendText(QString& text, const xmlNode* node)
         else if (node->type == XML_ELEMENT_NODE)
             appendText(text, node->children);
     }
+}
+
+/// The result tells of a failure; libxml2 would also print it, with a piece of the document.
+[[nodiscard]] auto silenceErrors()
+{
+    const auto previous = xmlStructuredError;
+    void* previousContext = xmlStructuredErrorContext;
+    xmlSetStructuredErrorFunc(nullptr, [](void*, auto*) {});
+    return qScopeGuard([=] { xmlSetStructuredErrorFunc(previousContext, previous); });
+}
+
+void freeBytes(xmlChar* bytes)
+{
+    xmlFree(bytes);
 }
 
 void refuseDocumentType(void* context, const xmlChar*, const xmlChar*, const xmlChar*)
@@ -93,6 +108,19 @@ std::optional<Document> Document::parse(QByteArrayView bytes)
 Element Document::documentElement() const
 {
     return Element{xmlDocGetRootElement(m_document.get())};
+}
+
+std::optional<QByteArray> Document::canonicalForm() const
+{
+    if ((m_document->properties & XML_DOC_NSVALID) == 0)
+        return std::nullopt;
+    const auto silence = silenceErrors();
+    xmlChar* written = nullptr;
+    const int size = xmlC14NDocDumpMemory(m_document.get(), nullptr, XML_C14N_1_0, nullptr, 0, &written);
+    const CHandle<xmlChar, freeBytes> canonical{written};
+    if (size < 0)
+        return std::nullopt;
+    return QByteArray{characters(canonical.get()), size};
 }
 
 void Document::release(xmlDoc* document)

@@ -43,6 +43,8 @@ public:
     static std::optional<Document> parse(QByteArrayView bytes);
 
     Element documentElement() const;
+    /// Canonical XML 1.0, without comments. Nothing when the document breaks the rules of namespaces.
+    std::optional<QByteArray> canonicalForm() const;
 
 private:
     explicit Document(_xmlDoc* document) : m_document(document) {}
