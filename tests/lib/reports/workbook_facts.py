@@ -61,7 +61,7 @@ for sheet in book:
         for cell in row:
             if cell.value is not None:
                 fact(f"{sheet.title}!{cell.coordinate}", f"{cell.data_type}:{cell.value}")
-            if cell.has_style:
+            if cell.value is not None or cell.has_style:
                 fact(f"{sheet.title}!{cell.coordinate} look", *look(cell))
     for pivot in sheet._pivots:
         describe_pivot(book, sheet.title, pivot)

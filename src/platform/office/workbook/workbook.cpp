@@ -61,18 +61,21 @@ bool Workbook::hasSheet(const QString& name) const
     });
 }
 
-bool Workbook::show() const
+void Workbook::save(const QString& file) const
 {
-    const QString file = claimNewFile();
-    auto discard = qScopeGuard([&] { QFile::remove(file); });
-
     writeXlsxSheets(*this, file);
     XlsxPackage package{file};
     package.checkComplete();
     if (!m_pivotTables.empty())
         addPivotParts(*this, package);
     package.commit();
+}
 
+bool Workbook::show() const
+{
+    const QString file = claimNewFile();
+    auto discard = qScopeGuard([&] { QFile::remove(file); });
+    save(file);
     if (!openDocument(file))
         return false;
     discard.dismiss();

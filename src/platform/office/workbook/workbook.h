@@ -42,6 +42,8 @@ public:
     const std::vector<NamedRange>& names() const { return m_names; }
     const std::vector<PlacedPivotTable>& pivotTables() const { return m_pivotTables; }
 
+    /// Writes a file of this machine. Raises an Error when it cannot be written whole.
+    void save(const QString& file) const;
     /// Saves the workbook under a new name in the user's private temporary folder and hands it to the
     /// desktop's spreadsheet program. False when none takes it; raises an Error when it cannot be saved.
     /// Neither failure leaves a file behind.

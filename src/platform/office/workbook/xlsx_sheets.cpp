@@ -16,6 +16,16 @@
 namespace vardel {
 namespace {
 
+void setFont(lxw_format* format, const CellStyle& style)
+{
+    format_set_font_name(format, "Arial");
+    format_set_font_size(format, style.fontSize);
+    if (style.bold)
+        format_set_bold(format);
+    if (style.italic)
+        format_set_italic(format);
+}
+
 class SheetWriter {
 public:
     SheetWriter(lxw_workbook* book, const Worksheet& sheet, const QString& file)
@@ -85,12 +95,7 @@ private:
         static constexpr std::array edges{LXW_BORDER_NONE, LXW_BORDER_THIN, LXW_BORDER_MEDIUM};
 
         lxw_format* format = workbook_add_format(m_book);
-        format_set_font_name(format, "Arial");
-        format_set_font_size(format, style.fontSize);
-        if (style.bold)
-            format_set_bold(format);
-        if (style.italic)
-            format_set_italic(format);
+        setFont(format, style);
         if (style.whiteOnBlack) {
             format_set_font_color(format, LXW_COLOR_WHITE);
             format_set_bg_color(format, LXW_COLOR_BLACK);
@@ -148,6 +153,8 @@ void writeXlsxSheets(const Workbook& workbook, const QString& file)
     if (!book)
         throw workbookNotSaved(file);
 
+    // The first format gives the font of pivot tables, and the digit in which column widths are measured.
+    setFont(STAILQ_FIRST(book->formats), {});
     for (const Worksheet& sheet : workbook.sheets())
         SheetWriter{book.get(), sheet, file}.write();
     for (const NamedRange& range : workbook.names()) {
