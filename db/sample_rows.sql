@@ -21,13 +21,12 @@ INSERT INTO LOGIN (LogiWkSt, WkStDesc, WkstUsua, SucuCod, WkstRemoto) VALUES
     ('POCITOS2', 'MOSTRADOR DE POCITOS', 6, 2, 'S'),
     ('TALLER', 'TALLER DE CERRAJERÍA', 0, 1, '');
 
--- A user without a scale has step 0.00 of scale 0, so that pair must exist.
-INSERT INTO ESCALA (EscaCod, EscaDes) VALUES (0, 'Sin escala');
 INSERT INTO ESCALA (EscaCod, EscaDes, EscaHFech, EscaDFech) VALUES
     (1, 'Cajeros y vendedores', days_ago(180), days_ago(-185)),
     (2, 'Administración', days_ago(180), days_ago(-185)),
     (3, 'Depósito y logística', days_ago(90), days_ago(-275));
 
+-- A user without a scale has step 0.00 of scale 0, so that pair must exist.
 INSERT INTO ESCALON (EscaCod, Escalon, EscaPct, EscaMontoM, EscaMontoU) VALUES
     (0, 0.00, 0.00, 0, 0),
     (1, 1.00, 0.00, 32500, 810),

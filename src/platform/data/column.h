@@ -25,6 +25,9 @@ struct Column {
     constexpr operator QAnyStringView() const { return QLatin1String{name}; }
 };
 
+/// The first day that the database can hold, and what it holds for the empty date.
+inline const QDate EmptyDate{1753, 1, 1};
+
 using Columns = std::vector<Column>;
 
 QStringList namesOf(const Columns& columns);

@@ -1,5 +1,7 @@
 #include "platform/data/odbc.h"
 
+#include "platform/data/column.h"
+
 #include <array>
 
 namespace vardel::odbc {
@@ -10,7 +12,6 @@ static_assert(sizeof(SQLWCHAR) == sizeof(QChar));
 /// Long enough to outlast another program's passing lock, short enough to repaint between two tries.
 constexpr int lockTimeoutMilliseconds = 200;
 constexpr int nanosecondsPerMillisecond = 1'000'000;
-const QDate firstDay{1753, 1, 1};
 
 // ODBC declares the texts that it only reads without const.
 SQLWCHAR* wide(const QString& text)
@@ -143,8 +144,8 @@ void Connection::rollBack() noexcept
 
 SQL_TIMESTAMP_STRUCT toTimestamp(QDate date, QTime time)
 {
-    if (date < firstDay)
-        return toTimestamp(firstDay);
+    if (date < EmptyDate)
+        return toTimestamp(EmptyDate);
     const auto field = [](int value) { return static_cast<SQLUSMALLINT>(value); };
     return {static_cast<SQLSMALLINT>(date.year()),
             field(date.month()),
@@ -158,7 +159,7 @@ SQL_TIMESTAMP_STRUCT toTimestamp(QDate date, QTime time)
 QDate dateOf(const SQL_TIMESTAMP_STRUCT& stamp)
 {
     const QDate date{stamp.year, stamp.month, stamp.day};
-    return date > firstDay ? date : QDate{};
+    return date > EmptyDate ? date : QDate{};
 }
 
 QDateTime dateTimeOf(const SQL_TIMESTAMP_STRUCT& stamp)

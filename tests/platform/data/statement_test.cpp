@@ -89,7 +89,7 @@ TEST_P(Statements, DatesComeBackAsTheyWentAndTheEmptyOneIsStoredAs1753)
     EXPECT_EQ(db.first(readBranch, {50}).value()[SucuTime], moment);
     EXPECT_THAT(
         database.lines("SELECT EscaCod FROM ESCALA WHERE EscaHFech = '1753-01-01 00:00:00.000' ORDER BY 1"),
-        ElementsAre("0", "50"));
+        ElementsAre("50"));
 }
 
 TEST_P(Statements, NullReadsAsTheEmptyValue)

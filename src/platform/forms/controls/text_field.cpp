@@ -1,0 +1,184 @@
+#include "platform/forms/controls/text_field.h"
+
+#include "platform/forms/controls/pickers.h"
+#include "platform/forms/form.h"
+#include "platform/host/messages.h"
+
+#include <QMouseEvent>
+#include <QValidator>
+
+namespace vardel {
+namespace {
+
+class MaskValidator : public QValidator {
+public:
+    MaskValidator(Mask mask, TextField& field) : QValidator(&field), m_mask(mask), m_field(field) {}
+
+    State validate(QString& text, int& cursor) const override
+    {
+        // A stored value may not fit the mask, and Qt lets anything be typed over a text that is invalid.
+        if (text == m_mask.format(m_field.value()))
+            return Acceptable;
+        const std::optional<QString> accepted = m_mask.accept(text);
+        if (!accepted)
+            return Invalid;
+        cursor -= static_cast<int>(text.size() - accepted->size());
+        text = *accepted;
+        return Acceptable;
+    }
+
+private:
+    Mask m_mask;
+    const TextField& m_field;
+};
+
+bool belongsToForm(int key)
+{
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Up ||
+           key == Qt::Key_Down || key == Qt::Key_F1;
+}
+
+} // namespace
+
+TextField::TextField(Form& form, Mask mask) : Field(form, *this), m_mask(mask)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAlignment(mask.alignment());
+    setAcceptDrops(false);
+    if (mask.type == ValueType::Date)
+        setInputMask("00/00/" + QString{mask.width - 6, u'0'});
+    else
+        setValidator(new MaskValidator{mask, *this});
+    if (mask.type == ValueType::Text)
+        setMaxLength(mask.width);
+    setValue(mask.emptyValue());
+
+    // Qt also reports keys that the mask refused, and those must leave the stored value untouched.
+    connect(this, &QLineEdit::textChanged, [this] {
+        if (const std::optional<Value> typed = m_mask.parse(displayText()))
+            edited(*typed);
+    });
+}
+
+void TextField::setOpen(bool open)
+{
+    setReadOnly(!open);
+    setFocusPolicy(open ? Qt::TabFocus : Qt::NoFocus);
+    QPalette colours;
+    if (!open)
+        colours.setColor(QPalette::Base, palette().color(QPalette::Window));
+    setPalette(colours);
+}
+
+void TextField::showAsTitle()
+{
+    QFont large;
+    large.setBold(true);
+    large.setPixelSize(fontInfo().pixelSize() * 5 / 4);
+    setFont(large);
+    setFrame(false);
+    QPalette colours;
+    colours.setColor(QPalette::Base, Qt::transparent);
+    setPalette(colours);
+}
+
+bool TextField::canTakeFocus() const
+{
+    return !isReadOnly() && Field::canTakeFocus();
+}
+
+void TextField::enter()
+{
+    selectAll();
+}
+
+bool TextField::finishEditing()
+{
+    if (!m_mask.parse(displayText())) {
+        messages().warn("Fecha inválida");
+        selectAll();
+        return false;
+    }
+    redraw();
+    return true;
+}
+
+bool TextField::takeKey(const Keystroke& stroke)
+{
+    if (belongsToForm(stroke.key))
+        return false;
+    // Qt would take away the selected text before it refused the character.
+    if (stroke.text.size() == 1 && stroke.text.front().isPrint() &&
+        !stroke.modifiers.testFlag(Qt::ControlModifier) && !m_mask.takes(stroke.text.front()))
+        return true;
+    // In a field of one character, each key takes the place of the one before.
+    if (m_mask.width == 1)
+        selectAll();
+    passToWidget(stroke);
+    return true;
+}
+
+void TextField::redraw()
+{
+    const QString shown = m_mask.format(value());
+    if (shown == displayText())
+        return;
+    const QSignalBlocker notAnEdit{this};
+    setText(shown);
+    setCursorPosition(0);
+    if (holdsFocus())
+        selectAll();
+}
+
+QSize TextField::sizeHint() const
+{
+    return {m_mask.pixels(fontMetrics()) + 14, QLineEdit::sizeHint().height()};
+}
+
+bool TextField::holdsFocus() const
+{
+    return form().focused() == m_holder;
+}
+
+bool TextField::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        return takeMouse(*static_cast<QMouseEvent*>(event)) || QLineEdit::event(event);
+    case QEvent::ContextMenu:
+        return !holdsFocus() || m_mask.type != ValueType::Text || QLineEdit::event(event);
+    default:
+        return QLineEdit::event(event);
+    }
+}
+
+bool TextField::takeMouse(const QMouseEvent& event)
+{
+    const bool pressed = event.type() == QEvent::MouseButtonPress;
+    if (pressed && event.button() == Qt::RightButton && m_mask.type != ValueType::Text) {
+        if (holdsFocus())
+            form().post([this] { pickValue(); });
+        else
+            whenFocused([this] { pickValue(); });
+        return true;
+    }
+    if (pressed && !holdsFocus())
+        whenFocused();
+    return !holdsFocus();
+}
+
+void TextField::pickValue()
+{
+    const std::optional<Value> picked = m_mask.type == ValueType::Date
+                                            ? pickDate(*this, value().date())
+                                            : calculate(*this, value().number(), m_mask);
+    if (!picked)
+        return;
+    setValue(*picked);
+    edited(*picked);
+}
+
+} // namespace vardel

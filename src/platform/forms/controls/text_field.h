@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/forms/controls/control.h"
+#include "platform/forms/controls/mask.h"
+
+#include <QLineEdit>
+
+namespace vardel {
+
+/// A text box for a text, a number or a date. A right click opens the calculator or the calendar.
+class TextField : public QLineEdit, public Field {
+public:
+    TextField(Form& form, Mask mask);
+
+    void setOpen(bool open) override;
+    /// Shows the value in large bold letters straight on the banner.
+    void showAsTitle();
+    /// Makes this the editor of a cell of `grid`: it has the focus whenever the grid does.
+    void serveAsEditorOf(Control& grid) { m_holder = &grid; }
+
+    bool canTakeFocus() const override;
+    void enter() override;
+    bool finishEditing() override;
+    bool takeKey(const Keystroke& stroke) override;
+    void redraw() override;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    bool holdsFocus() const;
+    bool takeMouse(const QMouseEvent& event);
+    void pickValue();
+
+    Mask m_mask;
+    const Control* m_holder = this;
+};
+
+} // namespace vardel

@@ -1,0 +1,230 @@
+#include "platform/forms/grids/grid.h"
+
+#include "platform/forms/form.h"
+#include "platform/forms/grids/column_header.h"
+#include "platform/forms/window/main_window.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+namespace vardel {
+
+Grid::Grid(Form& form, const GridDefinition& definition)
+    : Control(form, *this), m_model(new GridModel{definition.columns, this})
+{
+    setHorizontalHeader(new ColumnHeader{this});
+    setModel(m_model);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(NoEditTriggers);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setAlternatingRowColors(true);
+    setCornerButtonEnabled(false);
+    setWordWrap(false);
+    setAccessibleName(form.definition().caption);
+    setUpHeaders(definition.visibleRows);
+    for (const GridColumn& column : definition.columns)
+        addEditor(column);
+}
+
+void Grid::setUpHeaders(int visibleRows)
+{
+    QHeaderView& margin = *verticalHeader();
+    const int rowHeight = fontMetrics().height() + 6;
+    margin.setSectionsClickable(false);
+    margin.setHighlightSections(false);
+    margin.setFixedWidth(rowHeight);
+    margin.setMinimumSectionSize(fontMetrics().height());
+    margin.setDefaultSectionSize(rowHeight);
+    // The height given to one row is the height of all.
+    connect(&margin, &QHeaderView::sectionResized, this, [&margin](int, int, int height) {
+        if (height > 0 && height != margin.defaultSectionSize())
+            margin.setDefaultSectionSize(height);
+    });
+
+    QHeaderView& header = *horizontalHeader();
+    header.setDefaultSectionSize(header.minimumSectionSize());
+    int width = margin.width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    for (int index = 0; index <= lastColumn(); ++index) {
+        const GridColumn& column = m_model->columns()[index];
+        const int wanted = std::max(column.mask.pixels(fontMetrics()),
+                                    fontMetrics().horizontalAdvance(column.caption) + 12) +
+                           14;
+        m_wantedWidths.push_back(wanted);
+        width += wanted;
+    }
+    m_size = {width, header.sizeHint().height() + visibleRows * rowHeight + rowHeight / 3 + 2 * frameWidth()};
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    header.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&header, &QWidget::customContextMenuRequested, this, [this] {
+        if (const Command& menu = MainWindow::current().gridMenu)
+            form().post(menu);
+    });
+}
+
+void Grid::addEditor(const GridColumn& column)
+{
+    TextField* cell = column.editor.isEmpty() ? nullptr : new TextField{form(), column.mask};
+    m_editors.push_back(cell);
+    if (!cell)
+        return;
+    cell->setObjectName(column.editor);
+    cell->setAccessibleName(column.caption.trimmed());
+    cell->setParent(viewport());
+    cell->hide();
+    cell->serveAsEditorOf(*this);
+    cell->installEventFilter(this);
+    cell->onEdited = [this, cell] { form().post([this, value = cell->value()] { cellEdited(value); }); };
+}
+
+Row Grid::current() const
+{
+    return m_row <= lastRow() ? m_model->row(m_row) : m_model->blankRow();
+}
+
+int Grid::pageSize() const
+{
+    const int height = m_size.height() - std::max(horizontalHeader()->height(), 1) - 2 * frameWidth();
+    return std::max(0, height) / verticalHeader()->defaultSectionSize() + 1;
+}
+
+void Grid::setCurrent(int row, int column)
+{
+    m_column = std::clamp(column, 0, lastColumn());
+    carryEditorTo(row);
+    redraw();
+    if (TextField* cell = editor())
+        cell->selectAll();
+}
+
+void Grid::carryEditorTo(int row)
+{
+    m_row = std::clamp(row, 0, std::max(lastRow(), 0));
+    m_model->markRow(m_row);
+    setCurrentIndex(m_model->index(m_row, m_column));
+    scrollTo(currentIndex());
+    verticalHeader()->viewport()->update();
+}
+
+void Grid::store(int column, const Value& value)
+{
+    Row row = current();
+    row.set(m_model->columns()[column].value, value);
+    m_model->replace(m_row, std::move(row));
+}
+
+TextField* Grid::editor() const
+{
+    return isFocused() && m_row <= lastRow() ? m_editors[m_column] : nullptr;
+}
+
+void Grid::placeEditor()
+{
+    TextField* const inUse = editor();
+    for (TextField* cell : m_editors) {
+        if (cell && cell != inUse)
+            cell->hide();
+    }
+    if (inUse) {
+        inUse->setGeometry(visualRect(m_model->index(m_row, m_column)));
+        inUse->show();
+    }
+}
+
+void Grid::showFocus()
+{
+    placeEditor();
+    (editor() ? static_cast<QWidget*>(editor()) : this)->setFocus();
+}
+
+void Grid::enter()
+{
+    setCurrent(m_row, m_column);
+}
+
+void Grid::redraw()
+{
+    if (TextField* cell = editor())
+        cell->setValue(current()[m_model->columns()[m_column].value]);
+    placeEditor();
+    viewport()->update();
+}
+
+int Grid::helpTopic() const
+{
+    return m_model->columns()[m_column].helpTopic;
+}
+
+bool Grid::takeKey(const Keystroke& stroke)
+{
+    const int page = std::max(pageSize() - 1, 1);
+    const std::pair<int, int> rowSteps[] = {
+        {Qt::Key_Up, -1}, {Qt::Key_Down, 1}, {Qt::Key_PageUp, -page}, {Qt::Key_PageDown, page}};
+    for (const auto& [key, step] : rowSteps) {
+        if (stroke.key == key) {
+            goTo(m_row + step, m_column);
+            return true;
+        }
+    }
+
+    TextField* const cell = editor();
+    const bool left = stroke.key == Qt::Key_Left;
+    if (!stroke.modifiers && (left || stroke.key == Qt::Key_Right)) {
+        // In an editor, the arrows walk through the text before they leave the cell.
+        const bool inText =
+            cell && cell->maxLength() > 1 &&
+            (cell->hasSelectedText() || cell->cursorPosition() != (left ? 0 : cell->text().size()));
+        if (!inText) {
+            goTo(m_row, m_column + (left ? -1 : 1));
+            return true;
+        }
+    }
+    return cell && cell->takeKey(stroke);
+}
+
+void Grid::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex cell = indexAt(event->pos());
+    whenFocused([this, row = cell.row(), column = cell.column()] {
+        cellClicked(row < 0 ? m_row : row, column < 0 ? m_column : column);
+    });
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && indexAt(event->pos()).isValid())
+        whenFocused([this] { cellDoubleClicked(); });
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && watched == editor())
+        whenFocused([this] { cellDoubleClicked(); });
+    return QTableView::eventFilter(watched, event);
+}
+
+void Grid::showEvent(QShowEvent* event)
+{
+    // Once, the room to spare is shared among the columns. From then on their widths are the user's.
+    const std::vector<int> wanted = std::exchange(m_wantedWidths, {});
+    const int total = std::accumulate(wanted.begin(), wanted.end(), 0);
+    const int room = std::max(total, total + width() - m_size.width());
+    for (int column = 0; column + 1 < std::ssize(wanted); ++column)
+        setColumnWidth(column, wanted[column] * room / total);
+    QTableView::showEvent(event);
+}
+
+void Grid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (std::ssize(m_editors) > lastColumn())
+        placeEditor();
+}
+
+} // namespace vardel

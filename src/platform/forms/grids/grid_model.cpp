@@ -1,0 +1,116 @@
+#include "platform/forms/grids/grid_model.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace vardel {
+
+GridModel::GridModel(std::vector<GridColumn> columns, QObject* parent)
+    : QAbstractTableModel(parent), m_columns(std::move(columns))
+{
+}
+
+Row GridModel::blankRow() const
+{
+    Row row;
+    for (const GridColumn& column : m_columns)
+        row.set(column.value, column.mask.emptyValue());
+    return row;
+}
+
+void GridModel::clear()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_order.clear();
+    endResetModel();
+}
+
+void GridModel::append(std::vector<Row> rows)
+{
+    if (rows.empty())
+        return;
+    beginInsertRows({}, rowCount(), rowCount() + static_cast<int>(rows.size()) - 1);
+    for (Row& row : rows) {
+        // A column that only takes input is in no row that comes from the database.
+        for (const GridColumn& column : m_columns) {
+            if (!column.editor.isEmpty() && !row.has(column.value))
+                row.set(column.value, column.mask.emptyValue());
+        }
+        m_order.push_back(static_cast<int>(m_rows.size()));
+        m_rows.push_back(std::move(row));
+    }
+    endInsertRows();
+}
+
+void GridModel::replace(int number, Row row)
+{
+    m_rows[m_order[number]] = std::move(row);
+    Q_EMIT dataChanged(index(number, 0), index(number, columnCount() - 1));
+}
+
+void GridModel::remove(int number)
+{
+    beginRemoveRows({}, number, number);
+    const int removed = m_order[number];
+    m_rows.erase(m_rows.begin() + removed);
+    m_order.erase(m_order.begin() + number);
+    for (int& position : m_order)
+        position -= position > removed ? 1 : 0;
+    endRemoveRows();
+}
+
+int GridModel::sortBy(int column, Qt::SortOrder order, int followed)
+{
+    if (m_rows.empty())
+        return 0;
+    const int position = m_order[followed];
+    std::vector<const Value*> keys;
+    keys.reserve(m_rows.size());
+    for (const Row& row : m_rows)
+        keys.push_back(&row[m_columns[column].value]);
+
+    std::iota(m_order.begin(), m_order.end(), 0);
+    std::stable_sort(m_order.begin(), m_order.end(), [&](int left, int right) {
+        const std::weak_ordering found = compareValues(*keys[left], *keys[right]);
+        return order == Qt::AscendingOrder ? std::is_lt(found) : std::is_gt(found);
+    });
+    Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    return static_cast<int>(std::find(m_order.begin(), m_order.end(), position) - m_order.begin());
+}
+
+void GridModel::markRow(int number)
+{
+    m_marked = number;
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const
+{
+    const GridColumn& column = m_columns[index.column()];
+    if (role == Qt::DisplayRole)
+        return column.mask.format(row(index.row())[column.value]);
+    if (role == Qt::TextAlignmentRole)
+        return column.mask.alignment().toInt();
+    return {};
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return m_columns[section].caption;
+    return section == m_marked ? QString{"►"} : QString{};
+}
+
+} // namespace vardel

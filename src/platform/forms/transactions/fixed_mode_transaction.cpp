@@ -1,0 +1,121 @@
+#include "platform/forms/transactions/fixed_mode_transaction.h"
+
+#include "platform/host/messages.h"
+
+namespace vardel {
+
+FixedModeTransaction::FixedModeTransaction(Database& database, const TransactionDefinition& definition,
+                                           TrnMode mode)
+    : Transaction(database, definition), m_openingMode(mode)
+{
+}
+
+void FixedModeTransaction::start()
+{
+    setMode(m_openingMode);
+    showNew();
+    if (m_openingMode != TrnMode::DSP)
+        return;
+    showFromKey();
+    closeToChanges();
+    define(action::programName, [] {});
+}
+
+void FixedModeTransaction::opened()
+{
+    if (m_openingMode == TrnMode::DLT) {
+        const StoredRows::Read read = stored().tryLock(record());
+        if (succeeded(read.status))
+            deleteAndClose(read);
+        if (read.status != DbStatus::Locked) {
+            close();
+            return;
+        }
+    }
+    goToKey();
+}
+
+bool FixedModeTransaction::admit(Control& control)
+{
+    if (m_openingMode == TrnMode::DSP && focused() == &keyField())
+        showFromKey();
+    return Transaction::admit(control);
+}
+
+void FixedModeTransaction::showFromKey()
+{
+    if (const std::optional<Row> row = navigator().from(keyField().value()))
+        show(*row);
+    else
+        showNew();
+}
+
+bool FixedModeTransaction::keyFound(const Row& row)
+{
+    if (m_openingMode == TrnMode::UPD)
+        return Transaction::keyFound(row);
+    if (m_openingMode == TrnMode::INS) {
+        showNew();
+        return succeeded(DbStatus::Duplicate);
+    }
+    show(row);
+    return true;
+}
+
+bool FixedModeTransaction::keyNotFound()
+{
+    return m_openingMode == TrnMode::INS ? Transaction::keyNotFound() : succeeded(DbStatus::NoRow);
+}
+
+void FixedModeTransaction::navigatedTo(const Row& row)
+{
+    show(row);
+    if (m_openingMode == TrnMode::INS)
+        showNew();
+}
+
+void FixedModeTransaction::committed(TrnMode written)
+{
+    if (written == TrnMode::INS)
+        Transaction::committed(written);
+    else
+        close();
+}
+
+void FixedModeTransaction::confirm()
+{
+    // A row leaves its table only after the checks and the question.
+    if (m_openingMode == TrnMode::DLT)
+        deleteRecord();
+    else
+        Transaction::confirm();
+}
+
+void FixedModeTransaction::deleteRecord()
+{
+    if (m_openingMode == TrnMode::DLT)
+        deleteAndClose(stored().tryLock(record()));
+    else if (m_openingMode != TrnMode::DSP)
+        goToKey();
+}
+
+void FixedModeTransaction::deleteAndClose(StoredRows::Read read)
+{
+    if (read.row)
+        show(*read.row);
+    else if (read.status != DbStatus::Locked && !succeeded(read.status))
+        return;
+
+    if (!stored().mayDelete(record())) {
+        setMode(TrnMode::UPD);
+        close();
+        return;
+    }
+    for (; read.status == DbStatus::Locked; read = stored().tryLock(record()))
+        messages().warn(stored().table().name + "   reservado por otro");
+    // Closing commits.
+    if (succeeded(read.status) && stored().remove(*read.row))
+        close();
+}
+
+} // namespace vardel

@@ -1,0 +1,105 @@
+#include "platform/forms/transactions/stored_rows.h"
+
+#include "platform/host/messages.h"
+
+namespace vardel {
+
+bool succeeded(DbStatus status)
+{
+    switch (status) {
+    case DbStatus::Done:
+        return true;
+    case DbStatus::Duplicate:
+        messages().warn("Ya existe el registro");
+        break;
+    case DbStatus::NoRow:
+        messages().warn("No se encontró el registro");
+        break;
+    case DbStatus::Locked:
+        messages().warn("Registro reservado por otro");
+        break;
+    case DbStatus::MissingObject:
+        // The database's own text has been shown.
+        break;
+    }
+    return false;
+}
+
+StoredRows::StoredRows(Database& database, TableDefinition table)
+    : m_database(&database), m_table(std::move(table))
+{
+}
+
+std::optional<Row> StoredRows::read(const StatementDefinition& statement, const Row& parameters)
+{
+    return m_database->first(statement, parameters, LockAction::Off);
+}
+
+std::vector<Row> StoredRows::readAll(const StatementDefinition& statement, const Row& parameters)
+{
+    std::vector<Row> rows;
+    Statement& result = m_database->statement(statement);
+    for (DbStatus status = result.open(parameters, LockAction::Off); status == DbStatus::Done;
+         status = result.next())
+        rows.push_back(result.row());
+    return rows;
+}
+
+StoredRows::Read StoredRows::tryLock(const Row& key)
+{
+    Statement& result = m_database->statement(m_table.readByKey(m_table.lockedRead, "UPDLOCK"));
+    Read read{result.open(key, LockAction::Off)};
+    if (read.status == DbStatus::Done)
+        read.row = result.row();
+    result.close();
+    return read;
+}
+
+StoredRows::Read StoredRows::lock(const Row& key)
+{
+    Read read = tryLock(key);
+    if (read.refused())
+        succeeded(read.status);
+    return read;
+}
+
+std::optional<Row> StoredRows::lockExisting(const Row& key)
+{
+    const Read read = tryLock(key);
+    return succeeded(read.status) ? read.row : std::nullopt;
+}
+
+bool StoredRows::insert(const Row& row)
+{
+    // A lock on a key that had no row is another workstation's insert, not yet committed.
+    const DbStatus status = m_database->execute(m_table.insertStatement(), row, LockAction::Off);
+    return succeeded(status == DbStatus::Done ? status : DbStatus::Duplicate);
+}
+
+bool StoredRows::update(const Row& row)
+{
+    return succeeded(m_database->execute(updateOf(m_table.update, m_table.name, m_table.columns, m_table.key),
+                                         row, LockAction::Off));
+}
+
+bool StoredRows::mayDelete(const Row& key)
+{
+    for (const DeleteCheck& check : m_table.deleteChecks) {
+        Statement& references = m_database->statement(m_table.readReferences(check));
+        const DbStatus status = references.open(key, LockAction::Off);
+        references.close();
+        if (status != DbStatus::NoRow) {
+            messages().warn(QString("Eliminación no válida, hay información en %1").arg(check.description));
+            return false;
+        }
+    }
+    return messages().confirm("Realmente desea eliminar estos datos?", Answer::No);
+}
+
+bool StoredRows::remove(const Row& key)
+{
+    return succeeded(
+        m_database->execute(deleteFrom(m_table.remove, m_table.name, m_table.key), key, LockAction::Off));
+}
+
+} // namespace vardel

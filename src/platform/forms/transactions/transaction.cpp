@@ -1,0 +1,214 @@
+#include "platform/forms/transactions/transaction.h"
+
+#include "platform/forms/window/main_window.h"
+
+#include <algorithm>
+
+// The screen of a transaction: its controls, its record and its mode.
+// The validation chain is in transaction_chain.cpp, navigation and deletion in transaction_commands.cpp.
+
+namespace vardel {
+namespace {
+
+QString modeText(TrnMode mode)
+{
+    switch (mode) {
+    case TrnMode::INS:
+        return "Insertar";
+    case TrnMode::UPD:
+        return "Modificar";
+    case TrnMode::DLT:
+        return "Eliminar";
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+Transaction::Transaction(Database& database, const TransactionDefinition& definition)
+    : Form(definition.form),
+      m_database(database),
+      m_stored(database, definition.table),
+      m_navigator(database, definition.table.readFromKey(definition.navigation)),
+      m_modeRead(definition.modeRead),
+      m_carried(blankRecord())
+{
+    setMenus(standardMenus({entry::deleteRecord, entry::programName}, {entry::selection}));
+    bindKey(Qt::Key_F4, action::prompt);
+
+    define(action::confirm, [this] { confirm(); });
+    define(action::deleteRecord, [this] { deleteRecord(); });
+    define(action::selection, [this] { select(); });
+    define(action::first, [this] { navigate([this] { return m_navigator.first(); }); });
+    define(action::previous, [this] { navigate([this] { return m_navigator.before(keyField().value()); }); });
+    define(action::next, [this] { navigate([this] { return m_navigator.after(keyField().value()); }); });
+    define(action::last, [this] { navigate([this] { return m_navigator.last(); }); });
+    define(action::close, [this] { m_inDetail ? goToKey() : close(); });
+    define(action::prompt, [this] {
+        if (const std::size_t at = positionOf(focused()); at < m_chain.size() && m_chain[at].prompt)
+            m_chain[at].prompt();
+    });
+}
+
+void Transaction::runOnce()
+{
+    const auto isThisScreen = [this](const Form* form) {
+        return form->definition().name == definition().name;
+    };
+    if (std::any_of(window().forms().begin(), window().forms().end(), isThisScreen))
+        window().status(QString("La pantalla %1 ya está abierta").arg(definition().caption));
+    else
+        run();
+}
+
+void Transaction::activate()
+{
+    Form::activate();
+    window().status({});
+    setMode(m_mode);
+}
+
+void Transaction::setMode(TrnMode mode)
+{
+    m_mode = mode;
+    window().showMode(modeText(mode));
+}
+
+void Transaction::link(Field& field, const QString& column)
+{
+    if (m_chain.empty()) {
+        m_chain.push_back({&field, column, [this] { return validateKey(); }});
+        m_shownKey = field.value();
+    } else {
+        m_chain.push_back({&field, column});
+        field.onEdited = [this] { m_unsavedInput = true; };
+    }
+}
+
+std::size_t Transaction::positionOf(const Control* control) const
+{
+    const auto holds = [control](const Link& link) { return link.field == control; };
+    return std::find_if(m_chain.begin(), m_chain.end(), holds) - m_chain.begin();
+}
+
+void Transaction::setCheck(const Field& field, Check check)
+{
+    m_chain.at(positionOf(&field)).check = std::move(check);
+}
+
+void Transaction::setPrompt(const Field& field, Command prompt)
+{
+    m_chain.at(positionOf(&field)).prompt = std::move(prompt);
+}
+
+Button& Transaction::addPromptButton(const QString& name, Field& field)
+{
+    define(name, [this, &field] {
+        if (field.canTakeFocus() && moveTo(field))
+            MB_Local_Run(action::prompt);
+    });
+    auto& button = add<Button>(name, ButtonDefinition{.face = "prompt.bmp", .action = name});
+    button.setAccessibleName("Lista de valores");
+    button.skipInTabOrder();
+    button.makeSmall();
+    return button;
+}
+
+void Transaction::addDetail(const GridDefinition& grid, const TableDefinition& table,
+                            const StatementDefinition& rowsOfHeader)
+{
+    m_detail = &add<TransactionGrid>(grid.name, grid, StoredRows{m_database, table}, rowsOfHeader);
+    m_detail->onModeChanged = [this](TrnMode mode) { setMode(mode); };
+    frame().addWide(*m_detail);
+}
+
+std::vector<LineItem> Transaction::addButtons()
+{
+    const auto named = [this](int number) { return QString("c%1B%2").arg(definition().name).arg(number); };
+    m_confirmButton =
+        &addButton({named(3), "Confirma.bmp", "Confirma la Información Ingresada", action::confirm});
+    addButton({named(4), "Cerrar.bmp", "Vuelve al Dialogo Anterior", action::close});
+    m_rowButtons = {m_confirmButton,
+                    &addButton({named(5), "Eliminar.bmp", "Elimina Información", action::deleteRecord}),
+                    &addButton({named(6), "Ayuda.bmp", "Ayuda sobre este Dialogo", action::help})};
+
+    const ButtonDefinition onBanner[] = {
+        {named(13), "|<", "Va al Primer Registro", action::first},
+        {named(12), "<", "Va al Registro Anterior", action::previous},
+        {named(11), ">", "Va al Siguiente Registro", action::next},
+        {named(10), ">|", "Va al Ultimo Registro", action::last},
+        {named(9), "Selecci1.BMP", "Panel de Selección", action::selection},
+    };
+    std::vector<LineItem> items;
+    for (const ButtonDefinition& definition : onBanner) {
+        auto& button = add<Button>(definition.name, definition);
+        button.makeSmall();
+        items.emplace_back(&button);
+    }
+    return items;
+}
+
+void Transaction::closeToChanges()
+{
+    for (std::size_t position = 1; position < m_chain.size(); ++position)
+        m_chain[position].field->setOpen(false);
+    for (Button* button : m_rowButtons)
+        button->setEnabled(false);
+}
+
+void Transaction::pin(const Value& key)
+{
+    m_pinned = !key.isEmpty();
+    keyField().setValue(key);
+    keyField().setOpen(!m_pinned);
+}
+
+void Transaction::unpin()
+{
+    m_pinned = false;
+    keyField().setOpen(true);
+}
+
+Row Transaction::record() const
+{
+    Row row = m_carried;
+    for (const Link& link : m_chain)
+        row.set(link.column, link.field->value());
+    return row;
+}
+
+Row Transaction::blankRecord(const Value& key) const
+{
+    Row row = emptyRow(m_stored.table().columns);
+    if (!key.isNull())
+        row.set(m_chain.front().column, key);
+    return row;
+}
+
+void Transaction::show(const Row& row, Origin origin)
+{
+    m_carried = row;
+    for (const Link& link : m_chain)
+        link.field->setValue(row[link.column]);
+    m_shownKey = keyField().value();
+    m_unsavedInput = false;
+    if (m_detail)
+        m_detail->load(row);
+    shown(origin);
+}
+
+void Transaction::opened()
+{
+    if (!m_pinned)
+        showFrom(keyField().value());
+    goToKey();
+}
+
+void Transaction::closing()
+{
+    // Also with nothing written: a row that was only looked at is still locked.
+    m_database.commit();
+}
+
+} // namespace vardel

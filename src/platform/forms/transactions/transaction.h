@@ -1,0 +1,138 @@
+#pragma once
+
+#include "platform/forms/form.h"
+#include "platform/forms/transactions/row_navigator.h"
+#include "platform/forms/transactions/transaction_grid.h"
+
+namespace vardel {
+
+struct TransactionDefinition {
+    FormDefinition form;
+    TableDefinition table;
+    /// The name of the statement that reads the rows in key order.
+    const char* navigation;
+    /// The name of the statement that reads one row without locks; null where the caller names the mode.
+    const char* modeRead = nullptr;
+};
+
+/// A form that maintains the rows of a table, one at a time.
+///
+/// Its fields form the validation chain, the key first. Whenever the focus moves forward, the checks of the
+/// fields that it passes run in order, and the first refusal takes the focus back. The key's check reads
+/// the row with an update lock and so decides between "UPD" and "INS". Passing the last field writes the
+/// row, and the next field to take the focus commits.
+class Transaction : public Form {
+public:
+    Transaction(Database& database, const TransactionDefinition& definition);
+
+    /// Runs the form, unless this transaction is already open beneath a list.
+    void runOnce();
+    TrnMode mode() const { return m_mode; }
+    void activate() override;
+
+protected:
+    using Check = std::function<bool()>;
+
+    /// The next field of the chain, over a column of the table.
+    template <typename Kind, typename... Arguments>
+    Kind& addField(const QString& name, const Column& column, Arguments&&... arguments)
+    {
+        auto& field = add<Kind>(name, std::forward<Arguments>(arguments)...);
+        link(field, column.name);
+        return field;
+    }
+    void setCheck(const Field& field, Check check);
+    /// What F4 runs in that field.
+    void setPrompt(const Field& field, Command prompt);
+    Button& addPromptButton(const QString& name, Field& field);
+    /// The second level; `rowsOfHeader` takes its parameters from the header's record.
+    void addDetail(const GridDefinition& grid, const TableDefinition& table,
+                   const StatementDefinition& rowsOfHeader);
+    /// Adds the buttons after the last field, and gives those that belong on the banner.
+    std::vector<LineItem> addButtons();
+
+    /// Opens on that key, unless it is empty, and keeps the key field closed until another row is shown.
+    void pin(const Value& key);
+    Field& keyField() const { return *m_chain.front().field; }
+    /// The fields' values, with the columns that have no field as they were read.
+    Row record() const;
+    void carry(const Column& column, const Value& value) { m_carried.set(column.name, value); }
+    /// A new row, with that key if one is given.
+    Row blankRecord(const Value& key = {}) const;
+
+    enum class Origin { Stored, NewKey, ClearedAfterInsert };
+    void show(const Row& row, Origin origin = Origin::Stored);
+    void setMode(TrnMode mode);
+    /// Disables every field but the key, and the buttons that act on the row.
+    void closeToChanges();
+    void goToKey();
+    bool mayDiscardInput();
+    StoredRows& stored() { return m_stored; }
+    RowNavigator& navigator() { return m_navigator; }
+
+    // Where transactions differ.
+
+    /// Gives the key chosen in the table's list, or the one passed. Nothing where the table has no list.
+    virtual std::optional<Value> chooseKey(const Value&) { return std::nullopt; }
+    /// A record has been put into the fields.
+    virtual void shown(Origin) {}
+    /// The key's locked read has found this row, or none. False refuses the key.
+    virtual bool keyFound(const Row& row);
+    virtual bool keyNotFound();
+    virtual void navigatedTo(const Row& row);
+    virtual void selected(const Row& row);
+    virtual void insertRefused(Field& lastField);
+    virtual void committed(TrnMode written);
+    virtual void confirm();
+    virtual void deleteRecord();
+
+    void opened() override;
+    bool admit(Control& control) override;
+    void tabbedTo(Control& control) override;
+    void closing() override;
+
+private:
+    struct Link {
+        Field* field;
+        QString column;
+        Check check;
+        Command prompt;
+    };
+
+    void link(Field& field, const QString& column);
+    std::size_t positionOf(const Control* control) const;
+    void unpin();
+
+    Field* openFieldBefore(std::size_t position) const;
+    void returnTo(Field& field);
+    bool validateUpTo(std::size_t position);
+    bool validateKey();
+    bool validateAndWrite();
+    bool update();
+    void commitIfPending();
+    /// Shows the first row from that key upwards, or a new one.
+    void showFrom(const Value& key);
+    void navigate(const std::function<std::optional<Row>()>& find);
+    void select();
+
+    Database& m_database;
+    StoredRows m_stored;
+    RowNavigator m_navigator;
+    const char* m_modeRead;
+    std::vector<Link> m_chain;
+    /// How many fields, from the key on, have passed their check.
+    std::size_t m_validated = 0;
+    Row m_carried;
+    Value m_shownKey;
+    TrnMode m_mode = TrnMode::UPD;
+    bool m_pinned = false;
+    bool m_unsavedInput = false;
+    /// The mode of a write that has not been committed yet.
+    std::optional<TrnMode> m_pendingCommit;
+    Button* m_confirmButton = nullptr;
+    std::vector<Button*> m_rowButtons;
+    TransactionGrid* m_detail = nullptr;
+    bool m_inDetail = false;
+};
+
+} // namespace vardel

@@ -1,0 +1,193 @@
+#include "platform/forms/transactions/transaction.h"
+#include "platform/host/messages.h"
+
+#include <algorithm>
+#include <utility>
+
+// The validation chain: from a move of the focus to the key read, the write and the commit.
+
+namespace vardel {
+
+bool Transaction::admit(Control& control)
+{
+    if (&control == m_detail) {
+        if (m_inDetail)
+            return true;
+        m_inDetail = validateAndWrite();
+        if (m_inDetail)
+            m_detail->beginLevel();
+        return m_inDetail;
+    }
+
+    const std::size_t position = positionOf(&control);
+    if (position == m_chain.size())
+        return true;
+    if (std::exchange(m_inDetail, false)) {
+        m_detail->endLevel();
+        m_validated = 0;
+        commitIfPending();
+    }
+    m_validated = std::min(m_validated, position);
+    const bool passed = validateUpTo(position);
+    commitIfPending();
+    return passed;
+}
+
+void Transaction::tabbedTo(Control& control)
+{
+    if (&control == m_confirmButton && !m_detail)
+        confirm();
+}
+
+void Transaction::confirm()
+{
+    if (m_detail) {
+        const bool wasInDetail = m_inDetail;
+        if (moveTo(*m_detail) && wasInDetail)
+            m_detail->confirm();
+    } else if (validateAndWrite()) {
+        m_validated = 0;
+        goToKey();
+    }
+}
+
+void Transaction::goToKey()
+{
+    moveTo(keyField().canTakeFocus() ? keyField() : *neighbour(&keyField(), +1));
+}
+
+Field* Transaction::openFieldBefore(std::size_t position) const
+{
+    while (position-- > 0) {
+        if (m_chain[position].field->canTakeFocus())
+            return m_chain[position].field;
+    }
+    return nullptr;
+}
+
+bool Transaction::validateUpTo(std::size_t position)
+{
+    if (m_mode == TrnMode::DSP)
+        return true;
+    for (; m_validated < position; ++m_validated) {
+        const Check& check = m_chain[m_validated].check;
+        if (!check || check())
+            continue;
+        if (Field* field = openFieldBefore(m_validated + 1))
+            returnTo(*field);
+        else
+            close();
+        return false;
+    }
+    return true;
+}
+
+void Transaction::returnTo(Field& field)
+{
+    m_validated = std::min(m_validated, positionOf(&field));
+    setFocus(field);
+}
+
+bool Transaction::validateKey()
+{
+    const StoredRows::Read read = m_stored.lock(record());
+    if (read.refused())
+        return false;
+    return read.row ? keyFound(*read.row) : keyNotFound();
+}
+
+bool Transaction::keyFound(const Row& row)
+{
+    if (mayDiscardInput()) {
+        setMode(TrnMode::UPD);
+        show(row);
+    } else {
+        keyField().setValue(m_shownKey);
+    }
+    return true;
+}
+
+bool Transaction::keyNotFound()
+{
+    // Coming back to the key of a new row, and leaving it as it was, must not empty what has been typed.
+    if (m_mode == TrnMode::INS && m_unsavedInput && keyField().value() == m_shownKey)
+        return true;
+    setMode(TrnMode::INS);
+    show(blankRecord(keyField().value()), Origin::NewKey);
+    return true;
+}
+
+bool Transaction::mayDiscardInput()
+{
+    if (m_unsavedInput && messages().confirm("¿Descarta modificaciones? (S/N)", Answer::No))
+        m_unsavedInput = false;
+    return !m_unsavedInput;
+}
+
+bool Transaction::validateAndWrite()
+{
+    if (!validateUpTo(m_chain.size()))
+        return false;
+    if (m_mode == TrnMode::INS) {
+        m_unsavedInput = false;
+        if (!m_stored.insert(record())) {
+            m_validated = 0;
+            insertRefused(*openFieldBefore(m_chain.size()));
+            return false;
+        }
+        unpin();
+    } else if (m_mode != TrnMode::UPD) {
+        return true;
+    } else if (!update()) {
+        returnTo(*openFieldBefore(m_chain.size()));
+        return false;
+    }
+    m_unsavedInput = false;
+    m_pendingCommit = m_mode;
+    return true;
+}
+
+bool Transaction::update()
+{
+    // A commit may have ended the key read's lock since. What the user cannot change is therefore taken
+    // from a fresh locked read, or the update would undo another program's change.
+    std::optional<Row> row = m_stored.lockExisting(record());
+    if (!row)
+        return false;
+    for (const Link& link : m_chain) {
+        if (link.field->canTakeFocus())
+            row->set(link.column, link.field->value());
+    }
+    return m_stored.update(*row);
+}
+
+void Transaction::insertRefused(Field& lastField)
+{
+    // On the way there the key is read again, which shows the row that took it.
+    moveTo(lastField);
+}
+
+void Transaction::commitIfPending()
+{
+    const std::optional<TrnMode> written = std::exchange(m_pendingCommit, std::nullopt);
+    if (!written)
+        return;
+    m_database.commit();
+    setMode(*written);
+    committed(*written);
+}
+
+void Transaction::committed(TrnMode written)
+{
+    if (written != TrnMode::INS)
+        return;
+    m_validated = 0;
+    // The empty key is a key like any other, so the table may hold a row for it.
+    const std::optional<Row> row =
+        m_modeRead ? m_stored.read(m_stored.table().readByKey(m_modeRead, "NOLOCK"), blankRecord())
+                   : std::nullopt;
+    setMode(row ? TrnMode::UPD : TrnMode::INS);
+    show(row.value_or(blankRecord()), Origin::ClearedAfterInsert);
+}
+
+} // namespace vardel

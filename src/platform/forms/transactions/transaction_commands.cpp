@@ -1,0 +1,82 @@
+#include "platform/forms/transactions/transaction.h"
+
+// Navigation, selection and deletion.
+
+namespace vardel {
+
+void Transaction::showFrom(const Value& key)
+{
+    const std::optional<Row> row = m_navigator.from(key);
+    setMode(row ? TrnMode::UPD : TrnMode::INS);
+    show(row.value_or(blankRecord()), row ? Origin::Stored : Origin::NewKey);
+}
+
+void Transaction::navigate(const std::function<std::optional<Row>()>& find)
+{
+    if (m_inDetail)
+        return;
+    goToKey();
+    if (isClosed() || !mayDiscardInput())
+        return;
+    if (const std::optional<Row> row = find()) {
+        unpin();
+        navigatedTo(*row);
+        goToKey();
+    }
+}
+
+void Transaction::navigatedTo(const Row& row)
+{
+    // Navigation keeps the mode, and in "INS" the screen is a new row.
+    if (m_mode == TrnMode::INS)
+        show(blankRecord(), Origin::NewKey);
+    else
+        show(row);
+}
+
+void Transaction::select()
+{
+    if (m_inDetail)
+        return;
+    if (const std::optional<Value> key = chooseKey(keyField().value())) {
+        if (const std::optional<Row> row = m_navigator.from(*key)) {
+            unpin();
+            selected(*row);
+        }
+    }
+    goToKey();
+}
+
+void Transaction::selected(const Row& row)
+{
+    setMode(TrnMode::UPD);
+    show(row);
+}
+
+void Transaction::deleteRecord()
+{
+    if (m_inDetail) {
+        moveTo(*m_detail);
+        m_detail->deleteRow();
+        return;
+    }
+    if (m_mode == TrnMode::UPD) {
+        setMode(TrnMode::DLT);
+        const std::optional<Row> row = m_stored.lockExisting(record());
+        if (row)
+            show(*row);
+        const bool deleted = row && m_stored.mayDelete(*row) && m_stored.remove(*row);
+        setMode(TrnMode::UPD);
+        if (deleted) {
+            m_database.commit();
+            if (!m_pinned)
+                showFrom(keyField().value());
+        }
+        // After a refusal the typed values are still there, and reading the key again would replace them.
+        if (row)
+            m_validated = 0;
+    }
+    goToKey();
+}
+
+} // namespace vardel

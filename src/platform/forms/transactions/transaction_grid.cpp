@@ -1,0 +1,213 @@
+#include "platform/forms/transactions/transaction_grid.h"
+
+#include <algorithm>
+
+namespace vardel {
+namespace {
+
+constexpr int keyColumn = 0;
+
+} // namespace
+
+TransactionGrid::TransactionGrid(Form& form, const GridDefinition& definition, StoredRows stored,
+                                 StatementDefinition rowsOfHeader)
+    : Grid(form, definition), m_stored(std::move(stored)), m_rowsOfHeader(std::move(rowsOfHeader))
+{
+}
+
+void TransactionGrid::load(const Row& header)
+{
+    m_header = header;
+    std::vector<Row> loaded = m_stored.readAll(m_rowsOfHeader, header);
+    loaded.push_back(rows().blankRow());
+    table().clear();
+    table().append(std::move(loaded));
+    arriveAt(0, keyColumn);
+}
+
+void TransactionGrid::beginLevel()
+{
+    arriveAt(currentRow(), keyColumn);
+    showMode();
+}
+
+void TransactionGrid::endLevel()
+{
+    revert();
+}
+
+Row TransactionGrid::withHeader(const Row& row) const
+{
+    Row whole = m_header;
+    for (const QString& name : row.names())
+        whole.set(name, row[name]);
+    return whole;
+}
+
+int TransactionGrid::rowWithKey(const Value& key) const
+{
+    for (int row = 0; row < lastRow(); ++row) {
+        if (rows().row(row)[nameOf(keyColumn)] == key)
+            return row;
+    }
+    return -1;
+}
+
+void TransactionGrid::arriveAt(int row, int column)
+{
+    setCurrent(row, column);
+    m_unchanged = current();
+    m_state = RowState::Untouched;
+    m_typedColumns.clear();
+}
+
+void TransactionGrid::showMode()
+{
+    onModeChanged(onInsertionRow() ? TrnMode::INS : TrnMode::UPD);
+}
+
+void TransactionGrid::revert()
+{
+    table().replace(currentRow(), m_unchanged);
+    arriveAt(currentRow(), currentColumn());
+}
+
+void TransactionGrid::cellEdited(const Value& value)
+{
+    store(currentColumn(), value);
+    if (currentColumn() == keyColumn) {
+        const bool searched = m_state == RowState::Editing || m_state == RowState::KeyRetyped;
+        m_state = searched ? RowState::KeyRetyped : RowState::KeyTyped;
+        return;
+    }
+    m_typedColumns.insert(currentColumn());
+    if (m_state == RowState::Untouched)
+        settleKey();
+}
+
+/// Locks the row of the current key and makes the grid's row for it current: the stored one, or else
+/// the insertion row. The row that was typed in gets its own values back.
+bool TransactionGrid::settleKey()
+{
+    const Row typed = current();
+    const Value& key = typed[nameOf(keyColumn)];
+    const StoredRows::Read read = m_stored.lock(withHeader(typed));
+    if (read.refused()) {
+        if (m_state == RowState::Untouched)
+            revert();
+        setCurrent(currentRow(), keyColumn);
+        return false;
+    }
+
+    table().replace(currentRow(), m_unchanged);
+    int target = rowWithKey(key);
+    // Values typed for one key must not overwrite those stored under another.
+    if (read.row && keyIsPending() && target != currentRow())
+        m_typedColumns.clear();
+    // Another workstation may have stored or deleted the row since the grid was loaded.
+    if (read.row && target < 0) {
+        target = lastRow();
+        table().append({rows().blankRow()});
+    } else if (!read.row) {
+        if (target >= 0)
+            table().remove(target);
+        target = lastRow();
+    }
+
+    m_unchanged = read.row.value_or(rows().blankRow());
+    Row row = m_unchanged;
+    row.set(nameOf(keyColumn), key);
+    for (const int column : m_typedColumns)
+        row.set(nameOf(column), typed[nameOf(column)]);
+    table().replace(target, std::move(row));
+    carryEditorTo(target);
+    m_state = RowState::Editing;
+    showMode();
+    return true;
+}
+
+bool TransactionGrid::write()
+{
+    const bool inserting = onInsertionRow();
+    const Row row = withHeader(current());
+    if (!(inserting ? m_stored.insert(row) : m_stored.update(row))) {
+        setCurrent(currentRow(), lastColumn());
+        return false;
+    }
+    if (inserting)
+        table().append({rows().blankRow()});
+    return true;
+}
+
+bool TransactionGrid::leaveRow()
+{
+    if (onInsertionRow() || m_typedColumns.empty()) {
+        revert();
+        return true;
+    }
+    store(keyColumn, m_unchanged[nameOf(keyColumn)]);
+    m_state = RowState::Editing;
+    return write();
+}
+
+void TransactionGrid::goTo(int row, int column)
+{
+    row = std::clamp(row, 0, lastRow());
+    if (row != currentRow()) {
+        if (!leaveRow())
+            return;
+        arriveAt(row, column);
+        showMode();
+    } else if (column <= keyColumn || !keyIsPending() || settleKey()) {
+        setCurrent(currentRow(), column);
+    }
+}
+
+void TransactionGrid::confirm()
+{
+    if (m_state == RowState::KeyRetyped && !settleKey())
+        return;
+    if (m_state != RowState::Editing) {
+        setCurrent(currentRow(), keyColumn);
+        return;
+    }
+    const bool inserting = onInsertionRow();
+    if (!write())
+        return;
+    arriveAt(inserting ? lastRow() : currentRow(), keyColumn);
+    showMode();
+}
+
+void TransactionGrid::deleteRow()
+{
+    if (onInsertionRow())
+        return;
+    onModeChanged(TrnMode::DLT);
+    const Row row = withHeader(m_unchanged);
+    if (const std::optional<Row> locked = m_stored.lockExisting(row)) {
+        m_unchanged = *locked;
+        revert();
+        if (m_stored.mayDelete(row) && m_stored.remove(row)) {
+            table().remove(currentRow());
+            arriveAt(std::min(currentRow(), lastRow() - 1), currentColumn());
+        }
+    }
+    showMode();
+}
+
+bool TransactionGrid::takeKey(const Keystroke& stroke)
+{
+    const int columns = lastColumn() + 1;
+    const int step =
+        stroke.key == Qt::Key_Backtab ? -1 : stroke.key == Qt::Key_Tab || stroke.key == Qt::Key_Return;
+    if (step == 0)
+        return Grid::takeKey(stroke);
+    // Beyond the first and the last cell, the form moves the focus on.
+    const int cell = currentRow() * columns + currentColumn() + step;
+    if (cell < 0 || cell / columns > lastRow())
+        return false;
+    goTo(cell / columns, cell % columns);
+    return true;
+}
+
+} // namespace vardel

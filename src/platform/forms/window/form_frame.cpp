@@ -1,0 +1,228 @@
+#include "platform/forms/window/form_frame.h"
+
+#include "platform/forms/form_definition.h"
+#include "platform/forms/window/pictures.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+
+namespace vardel {
+namespace {
+
+constexpr int margin = 12;
+constexpr int spacing = 6;
+
+/// The caption and its boxes. Dragging it moves the form.
+class TitleBar : public QWidget {
+public:
+    TitleBar(const FormDefinition& definition, QWidget* form) : QWidget(form), m_line(new QHBoxLayout{this})
+    {
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, QColor{0x24, 0x47, 0x6b});
+        colours.setColor(QPalette::Disabled, QPalette::Window, QColor{0x6f, 0x7c, 0x8a});
+        colours.setColor(QPalette::Button, QColor{0x3d, 0x64, 0x8c});
+        colours.setColor(QPalette::WindowText, Qt::white);
+        colours.setColor(QPalette::ButtonText, Qt::white);
+        setPalette(colours);
+        setAutoFillBackground(true);
+
+        auto* icon = new QLabel;
+        icon->setPixmap(iconNamed(definition.icon).pixmap(18));
+        auto* caption = new QLabel{definition.caption};
+        QFont bold;
+        bold.setBold(true);
+        caption->setFont(bold);
+        m_line->setContentsMargins(8, 2, 3, 2);
+        m_line->addWidget(icon);
+        m_line->addWidget(caption, 1);
+    }
+
+    QToolButton* addBox(const char* name, const QString& mark, const QString& purpose)
+    {
+        auto* box = new QToolButton;
+        box->setObjectName(name);
+        box->setText(mark);
+        box->setAccessibleName(purpose);
+        box->setAutoRaise(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        QFont larger;
+        larger.setPixelSize(17);
+        box->setFont(larger);
+        box->setFixedSize(26, 24);
+        m_line->addWidget(box);
+        return box;
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { m_grip = event->pos(); }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        // Enough of the bar stays on the desktop to be dragged back.
+        QWidget& form = *parentWidget();
+        const QSize room = form.parentWidget()->size() - QSize{4 * height(), height()};
+        const QPoint wanted = form.pos() + event->pos() - m_grip;
+        form.move(std::max(std::min(wanted.x(), room.width()), 4 * height() - form.width()),
+                  std::max(std::min(wanted.y(), room.height()), 0));
+    }
+
+private:
+    QHBoxLayout* m_line;
+    QPoint m_grip;
+};
+
+/// The installation's picture stretched across the form, or else a plain band.
+class Banner : public QWidget {
+public:
+    explicit Banner(const QString& picture) : m_picture(installedPicture(picture)) { setMinimumHeight(28); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter{this};
+        if (!m_picture.isNull()) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawPixmap(rect(), m_picture);
+            return;
+        }
+        const QColor ground = palette().color(QPalette::Window);
+        QLinearGradient band{0, 0, static_cast<qreal>(width()), 0};
+        band.setColorAt(0, QColor{0x4f, 0x94, 0xd4, 110});
+        band.setColorAt(1, QColor{0x4f, 0x94, 0xd4, 35});
+        painter.fillRect(rect(), ground);
+        painter.fillRect(rect(), band);
+        painter.fillRect(0, height() - 1, width(), 1, ground.darker(135));
+    }
+
+private:
+    QPixmap m_picture;
+};
+
+QLabel* labelOf(const QString& text)
+{
+    auto* label = new QLabel{text};
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+/// A label names, for screen readers, the widget that follows it.
+void append(QBoxLayout& line, const std::vector<LineItem>& items, QString label = {})
+{
+    for (const LineItem& item : items) {
+        if (const auto* text = std::get_if<QString>(&item)) {
+            if (line.count() > 0)
+                line.addSpacing(spacing);
+            line.addWidget(labelOf(*text));
+            label = *text;
+            continue;
+        }
+        QWidget* widget = std::get<QWidget*>(item);
+        if (widget->accessibleName().isEmpty())
+            widget->setAccessibleName(label);
+        line.addWidget(widget);
+    }
+}
+
+QBoxLayout* lineOf(const std::vector<LineItem>& items, const QString& label = {})
+{
+    auto* line = new QHBoxLayout;
+    line->setSpacing(spacing);
+    append(*line, items, label);
+    line->addStretch();
+    return line;
+}
+
+} // namespace
+
+FormFrame::FormFrame(const FormDefinition& definition, QWidget* parent)
+    : QFrame(parent), m_body(new QGridLayout), m_buttons(new QVBoxLayout), m_footer(new QHBoxLayout)
+{
+    setObjectName(definition.name);
+    setWindowTitle(definition.caption);
+    setAccessibleName(definition.caption);
+    setFrameStyle(QFrame::Box);
+    setAutoFillBackground(true);
+    setAttribute(Qt::WA_NoMousePropagation);
+    hide();
+
+    auto* title = new TitleBar{definition, this};
+    if (definition.minimiseBox)
+        connect(title->addBox("minimiseBox", "–", "Minimizar"), &QToolButton::clicked, window(),
+                &QWidget::showMinimized);
+    m_closeBox = title->addBox("closeBox", "×", "Cerrar");
+
+    auto* banner = new Banner{definition.banner};
+    m_banner = new QVBoxLayout{banner};
+    m_banner->setContentsMargins(margin, 8, margin, 8);
+    m_banner->setSpacing(spacing);
+
+    auto* column = new QFrame;
+    column->setFrameStyle(QFrame::StyledPanel);
+    column->setLayout(m_buttons);
+    m_buttons->setContentsMargins(4, 4, 4, 4);
+    m_buttons->setSpacing(3);
+    m_buttons->addStretch();
+
+    m_body->setSpacing(spacing);
+    m_body->setColumnStretch(1, 1);
+    auto* left = new QVBoxLayout;
+    left->addLayout(m_body);
+    left->addStretch();
+    left->addLayout(m_footer);
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(margin, margin, margin, margin);
+    middle->setSpacing(margin);
+    middle->addLayout(left, 1);
+    middle->addWidget(column);
+
+    auto* whole = new QVBoxLayout{this};
+    whole->setContentsMargins({});
+    whole->setSpacing(0);
+    whole->addWidget(title);
+    whole->addWidget(banner);
+    whole->addLayout(middle, 1);
+}
+
+void FormFrame::addBannerLine(const std::vector<LineItem>& left, const std::vector<LineItem>& right)
+{
+    QBoxLayout* line = lineOf(left);
+    append(*line, right);
+    m_banner->addLayout(line);
+}
+
+void FormFrame::addLine(const QString& label, const std::vector<LineItem>& items)
+{
+    const int row = m_body->rowCount();
+    m_body->addWidget(labelOf(label), row, 0);
+    m_body->addLayout(lineOf(items, label), row, 1);
+}
+
+void FormFrame::addWideLine(const std::vector<LineItem>& items)
+{
+    m_body->addLayout(lineOf(items), m_body->rowCount(), 0, 1, 2);
+}
+
+void FormFrame::addWide(QWidget& part)
+{
+    m_body->addWidget(&part, m_body->rowCount(), 0, 1, 2);
+}
+
+void FormFrame::addBeside(QWidget& part)
+{
+    m_body->addWidget(&part, 0, 2, -1, 1, Qt::AlignTop);
+}
+
+void FormFrame::addToButtonColumn(QWidget& button)
+{
+    m_buttons->insertWidget(m_buttons->count() - 1, &button);
+}
+
+void FormFrame::addToFooter(QWidget& part, Qt::Alignment side)
+{
+    m_footer->insertWidget(side == Qt::AlignLeft ? 0 : -1, &part, 1, side);
+}
+
+} // namespace vardel

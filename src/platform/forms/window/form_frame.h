@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QFrame>
+
+#include <variant>
+#include <vector>
+
+class QBoxLayout;
+class QGridLayout;
+class QToolButton;
+
+namespace vardel {
+
+struct FormDefinition;
+
+/// One thing on a line of a form: a widget, or the text of a label.
+using LineItem = std::variant<QWidget*, QString>;
+
+/// The window of a form, drawn on the desktop. It only lays things out:
+///
+///     title bar
+///     banner
+///     lines and wide parts   | buttons
+///     footer
+class FormFrame : public QFrame {
+public:
+    FormFrame(const FormDefinition& definition, QWidget* parent);
+
+    QToolButton& closeBox() { return *m_closeBox; }
+
+    /// Adds a line to the banner, with one group at each end.
+    void addBannerLine(const std::vector<LineItem>& left, const std::vector<LineItem>& right = {});
+    /// Adds a line whose label and first item stand under those of the other lines.
+    void addLine(const QString& label, const std::vector<LineItem>& items);
+    /// Adds a line that begins at the margin.
+    void addWideLine(const std::vector<LineItem>& items);
+    /// Adds a part that takes the whole width.
+    void addWide(QWidget& part);
+    /// Puts a part to the right of the lines that have been added.
+    void addBeside(QWidget& part);
+    void addToButtonColumn(QWidget& button);
+    void addToFooter(QWidget& part, Qt::Alignment side);
+
+private:
+    QToolButton* m_closeBox;
+    QBoxLayout* m_banner;
+    QGridLayout* m_body;
+    QBoxLayout* m_buttons;
+    QBoxLayout* m_footer;
+};
+
+} // namespace vardel

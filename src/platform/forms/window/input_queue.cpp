@@ -1,0 +1,142 @@
+#include "platform/forms/window/input_queue.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+
+namespace vardel {
+namespace {
+
+bool isModifier(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr ||
+           key == Qt::Key_Meta;
+}
+
+Keystroke keystrokeOf(const QKeyEvent& event)
+{
+    Keystroke stroke{event.key(), event.modifiers() & ~Qt::KeypadModifier, event.text()};
+    if (stroke.key == Qt::Key_Enter)
+        stroke.key = Qt::Key_Return;
+    if (stroke.key == Qt::Key_Tab && stroke.modifiers == Qt::ShiftModifier)
+        stroke.key = Qt::Key_Backtab;
+    if (stroke.key == Qt::Key_Backtab)
+        stroke.modifiers &= ~Qt::ShiftModifier;
+    return stroke;
+}
+
+} // namespace
+
+InputQueue::InputQueue(QWidget& desktop) : m_desktop(desktop)
+{
+    qApp->installEventFilter(this);
+}
+
+void InputQueue::post(Command command)
+{
+    // A command posted while another input is being dealt with is its consequence, and so comes before
+    // whatever was typed ahead.
+    if (m_waiting)
+        add(std::move(command));
+    else
+        m_inputs.emplace_front(std::move(command));
+}
+
+void InputQueue::add(Input input)
+{
+    m_inputs.push_back(std::move(input));
+    if (m_waiting)
+        m_waiting->quit();
+}
+
+std::optional<Input> InputQueue::next()
+{
+    m_escapeIgnored = false;
+    while (m_inputs.empty() && !m_closed) {
+        QEventLoop loop;
+        const QScopedValueRollback waiting{m_waiting, &loop};
+        loop.exec();
+    }
+    if (m_closed)
+        return std::nullopt;
+    Input input = std::move(m_inputs.front());
+    m_inputs.pop_front();
+    return input;
+}
+
+void InputQueue::close()
+{
+    m_closed = true;
+    if (m_waiting)
+        m_waiting->quit();
+}
+
+void InputQueue::dropCommands()
+{
+    std::erase_if(m_inputs, [](const Input& input) { return std::holds_alternative<Command>(input); });
+}
+
+void InputQueue::repaintOnly()
+{
+    const QScopedValueRollback ignoring{m_ignoring, true};
+    QApplication::processEvents();
+}
+
+bool InputQueue::takeEscape()
+{
+    const auto typedAhead = static_cast<std::ptrdiff_t>(m_inputs.size());
+    QApplication::processEvents();
+    const auto escape = std::find_if(m_inputs.begin() + typedAhead, m_inputs.end(), [](const Input& input) {
+        const auto* stroke = std::get_if<Keystroke>(&input);
+        return stroke && stroke->key == Qt::Key_Escape;
+    });
+    if (escape == m_inputs.end())
+        return std::exchange(m_escapeIgnored, false);
+    m_inputs.erase(escape);
+    return true;
+}
+
+bool InputQueue::eventFilter(QObject* receiver, QEvent* event)
+{
+    if (!receiver->isWidgetType())
+        return false;
+    const auto& widget = *static_cast<QWidget*>(receiver);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const Keystroke stroke = keystrokeOf(*static_cast<QKeyEvent*>(event));
+        return !isModifier(stroke.key) && takeKey(widget, stroke);
+    }
+    case QEvent::InputMethod: {
+        // Accented letters typed with a dead key arrive this way.
+        const QString text = static_cast<QInputMethodEvent*>(event)->commitString();
+        return !text.isEmpty() && takeKey(widget, {.text = text});
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        return m_ignoring && widget.window() == m_desktop.window();
+    case QEvent::Shortcut:
+        return m_ignoring;
+    default:
+        return false;
+    }
+}
+
+bool InputQueue::takeKey(const QWidget& receiver, const Keystroke& key)
+{
+    if (&receiver != m_desktop.window() && !m_desktop.isAncestorOf(&receiver))
+        return false;
+    if (m_ignoring)
+        m_escapeIgnored = m_escapeIgnored || key.key == Qt::Key_Escape;
+    else
+        add(key);
+    return true;
+}
+
+} // namespace vardel

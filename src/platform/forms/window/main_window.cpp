@@ -1,0 +1,177 @@
+#include "platform/forms/window/main_window.h"
+
+#include "platform/forms/form.h"
+#include "platform/forms/window/desktop.h"
+#include "platform/forms/window/message_boxes.h"
+#include "platform/forms/window/pictures.h"
+#include "platform/host/desktop.h"
+#include "platform/values/error.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace vardel {
+namespace {
+
+constexpr int repaintMilliseconds = 40;
+
+MainWindow*& instance()
+{
+    static MainWindow* window = nullptr;
+    return window;
+}
+
+QLabel* statusPanel(const char* name)
+{
+    auto* panel = new QLabel;
+    panel->setObjectName(name);
+    panel->setTextFormat(Qt::PlainText);
+    panel->setContentsMargins(6, 0, 6, 0);
+    return panel;
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+    : m_desktop(new Desktop{this}),
+      m_messageLine(statusPanel("messageLine")),
+      m_modePanel(statusPanel("modePanel")),
+      m_input(*m_desktop)
+{
+    instance() = this;
+    setCentralWidget(m_desktop);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    // The forms must not jump when a screen without menus follows one that has them.
+    menuBar()->setNativeMenuBar(false);
+    menuBar()->setMinimumHeight(fontMetrics().height() + 10);
+
+    m_modePanel->setFrameStyle(QFrame::StyledPanel);
+    m_modePanel->hide();
+    m_messageLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addPermanentWidget(m_messageLine, 1);
+    statusBar()->addPermanentWidget(m_modePanel);
+    statusBar()->setMinimumHeight(fontMetrics().height() + 10);
+
+    setGeometry(screen()->availableGeometry());
+    m_sinceRepaint.start();
+}
+
+MainWindow::~MainWindow()
+{
+    instance() = nullptr;
+}
+
+MainWindow& MainWindow::current()
+{
+    if (!instance())
+        throw Error("El programa no tiene ventana principal.");
+    return *instance();
+}
+
+void MainWindow::push(Form& form)
+{
+    if (!m_forms.empty())
+        m_forms.back()->frame().setEnabled(false);
+    m_forms.push_back(&form);
+    m_input.dropCommands();
+}
+
+void MainWindow::pop()
+{
+    m_forms.back()->frame().hide();
+    m_forms.pop_back();
+    m_input.dropCommands();
+    if (!m_forms.empty())
+        m_forms.back()->activate();
+}
+
+void MainWindow::maximise(const QString& backgroundPicture)
+{
+    m_desktop->setPicture(installedPicture(backgroundPicture));
+    showMaximized();
+    activateWindow();
+}
+
+void MainWindow::showMode(const QString& mode)
+{
+    m_modePanel->setText(mode);
+    m_modePanel->setVisible(!mode.isEmpty());
+}
+
+QString MainWindow::messageLine() const
+{
+    return m_messageLine->text();
+}
+
+void MainWindow::showHelp(int topic)
+{
+    if (!m_helpFile.isEmpty() && !openHelpViewer(m_helpFile, topic))
+        warn("No se pudo abrir el visor de ayuda.");
+}
+
+void MainWindow::requestEnd()
+{
+    m_input.close();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible())
+            window->close();
+    }
+}
+
+void MainWindow::endIfRequested() const
+{
+    if (m_input.isClosed())
+        throw ProgramEnd{};
+}
+
+Answer MainWindow::show(const MessageBox& box)
+{
+    endIfRequested();
+    MessageBox titled = box;
+    if (titled.title.isEmpty())
+        titled.title = m_forms.empty() ? windowTitle() : m_forms.back()->definition().caption;
+    const Answer answer = showMessageBox(*this, titled);
+    endIfRequested();
+    // What was typed ahead was meant for a screen on which nothing had gone wrong.
+    m_input.dropEverything();
+    if (isVisible())
+        activateWindow();
+    return answer;
+}
+
+void MainWindow::status(const QString& text)
+{
+    m_messageLine->setText(text);
+}
+
+void MainWindow::passingNote(const QString& text)
+{
+    showPassingNote(*this, text);
+}
+
+void MainWindow::keepResponsive()
+{
+    if (m_sinceRepaint.hasExpired(repaintMilliseconds)) {
+        m_input.repaintOnly();
+        m_sinceRepaint.restart();
+    }
+    endIfRequested();
+}
+
+bool MainWindow::cancelRequested()
+{
+    return m_input.takeEscape() && confirm("¿Cancela el programa? (S/N)", Answer::No);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    requestEnd();
+}
+
+} // namespace vardel

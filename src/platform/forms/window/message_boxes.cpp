@@ -1,0 +1,106 @@
+#include "platform/forms/window/message_boxes.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+namespace vardel {
+namespace {
+
+struct Choice {
+    Answer answer;
+    const char* caption;
+    QMessageBox::ButtonRole role;
+};
+
+/// The last choice is the one that Esc and the close box give.
+std::vector<Choice> choicesOf(MessageBox::Buttons buttons)
+{
+    if (buttons == MessageBox::Buttons::Ok)
+        return {{Answer::Ok, "Aceptar", QMessageBox::AcceptRole}};
+    std::vector<Choice> choices{{Answer::Yes, "&Sí", QMessageBox::YesRole},
+                                {Answer::No, "&No", QMessageBox::NoRole}};
+    if (buttons == MessageBox::Buttons::YesNoCancel)
+        choices.push_back({Answer::Cancel, "Cancelar", QMessageBox::RejectRole});
+    return choices;
+}
+
+QMessageBox::Icon iconOf(MessageBox::Icon icon)
+{
+    switch (icon) {
+    case MessageBox::Icon::Information:
+        return QMessageBox::Information;
+    case MessageBox::Icon::Question:
+        return QMessageBox::Question;
+    case MessageBox::Icon::Stop:
+        return QMessageBox::Critical;
+    default:
+        return QMessageBox::Warning;
+    }
+}
+
+class PassingNote : public QLabel {
+public:
+    PassingNote(QWidget& parent, const QString& text) : QLabel(&parent)
+    {
+        setObjectName("passingNote");
+        setTextFormat(Qt::PlainText);
+        setText(text);
+        setFrameShape(QFrame::Box);
+        setMargin(8);
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::ToolTipBase);
+        setForegroundRole(QPalette::ToolTipText);
+        adjustSize();
+        move(std::max(0, parent.width() - width() - 16), 40);
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) {
+            hide();
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+Answer showMessageBox(QWidget& parent, const MessageBox& box)
+{
+    QMessageBox dialog{iconOf(box.icon), box.title, box.text, QMessageBox::NoButton, &parent};
+    // The text can quote data, which must not be taken for markup.
+    dialog.setTextFormat(Qt::PlainText);
+    // Where no window manager frames it, the box would melt into the form beneath.
+    dialog.setStyleSheet("QMessageBox { border: 1px solid palette(shadow); }");
+
+    const std::vector<Choice> choices = choicesOf(box.buttons);
+    QList<QAbstractButton*> buttons;
+    for (const Choice& choice : choices) {
+        QPushButton* button = dialog.addButton(choice.caption, choice.role);
+        if (choice.answer == box.defaultAnswer || buttons.isEmpty())
+            dialog.setDefaultButton(button);
+        buttons << button;
+    }
+    dialog.setEscapeButton(buttons.last());
+    dialog.show();
+    dialog.activateWindow();
+    dialog.exec();
+
+    const qsizetype pressed = buttons.indexOf(dialog.clickedButton());
+    return pressed < 0 ? choices.back().answer : choices[pressed].answer;
+}
+
+void showPassingNote(QWidget& parent, const QString& text)
+{
+    delete parent.findChild<QLabel*>("passingNote");
+    (new PassingNote{parent, text})->show();
+}
+
+} // namespace vardel
