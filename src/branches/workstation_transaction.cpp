@@ -1,0 +1,133 @@
+#include "branches/workstation_transaction.h"
+
+#include "common/columns.h"
+#include "platform/forms/controls/check_field.h"
+#include "platform/forms/transactions/transaction.h"
+#include "platform/host/messages.h"
+#include "session/context.h"
+#include "session/session_header.h"
+
+namespace vardel {
+namespace {
+
+using namespace col;
+using enum SqlType;
+
+TransactionDefinition workstationDefinition()
+{
+    return {
+        .form = {.name = "CT139",
+                 .caption = "Puestos",
+                 .program = "TLogin",
+                 .programField = "CT139V23",
+                 .icon = "trn.ico",
+                 .banner = "trnchica.bmp",
+                 .helpTopic = 139},
+        .table =
+            {
+                .name = "LOGIN",
+                .columns = {LogiWkSt, WkStDesc, WkstUsua, WKstModulo, WkstDTip, WkstDNro, RollNro, RollSer,
+                            WksSeNr, ResPedi, WkstRemoto, SucuCod},
+                .key = {LogiWkSt},
+                .lockedRead = "T01392",
+                .insert = "T01395",
+                .update = "T01396",
+                .remove = "T01397",
+                .deleteChecks =
+                    {
+                        {"T01398",
+                         "KAUDTO",
+                         {{"kAudFecha", Date}, {"kAudHora", Char, 8}},
+                         {"LogiWkSt"},
+                         " Auditoria "},
+                        {"T01399",
+                         "KVENTA",
+                         {{"kventip", Char, 7}, {"kvennro", Int}},
+                         {"LogiWkSt"},
+                         " informix.kventa "},
+                        {"T013910", "AUDITO", {AudiFecha, AudiHora}, {"LogiWkSt"}, " Auditoria "},
+                    },
+                .insertOnly = {Cod_sector, Cod_seccio, WkStFPerPa, WkStFProPa, WkstDGIPat},
+            },
+        .navigation = "T01394",
+        .modeRead = "T013911",
+    };
+}
+
+class WorkstationTransaction : public Transaction {
+public:
+    explicit WorkstationTransaction(App& app)
+        : Transaction(app.db, workstationDefinition()),
+          m_app(app),
+          m_code(addField<TextField>("CT139A199", LogiWkSt, mask::text(10))),
+          m_description(addField<TextField>("CT139A714", WkStDesc, mask::text(30))),
+          m_branch(addField<TextField>("CT139A175", SucuCod, mask::digits(3))),
+          m_branchName(addDisplay("CT139A176", mask::upper(25), "")),
+          m_remote(addField<CheckField>("CT139A1751", WkstRemoto, "Remoto")),
+          m_title(addCompanyTitle(*this, "CT139V22", addButtons()))
+    {
+        frame().addLine("Puesto", {&m_code});
+        frame().addLine("Descripción", {&m_description});
+        frame().addLine("Sucursal", {&m_branch, &addPromptButton("Prompt175", m_branch), &m_branchName});
+        frame().addLine({}, {&m_remote});
+
+        m_branch.setHelpTopic(327855);
+        setCheck(m_branch, [this] { return checkBranch(); });
+        setPrompt(m_branch, [this] {
+            int branch = m_branch.value().integer();
+            m_app.screens.wselsucu(branch);
+            m_branch.setValue(branch);
+        });
+    }
+
+protected:
+    void start() override { m_title.setValue(pgetnemp(m_app)); }
+
+    std::optional<Value> chooseKey(const Value& key) override
+    {
+        QString workstation = key.text();
+        m_app.screens.wselpues(workstation);
+        return workstation;
+    }
+
+    void shown(Origin origin) override
+    {
+        m_branchName.setValue(origin == Origin::Stored ? branchName().value_or("") : "");
+    }
+
+private:
+    std::optional<Value> branchName()
+    {
+        const auto row = stored().read(
+            selectFrom("T01393", "SUCU", {SucuNom}, "WITH (NOLOCK) WHERE [SucuCod] = ? ", {SucuCod}),
+            record());
+        return row ? std::optional{(*row)[SucuNom]} : std::nullopt;
+    }
+
+    bool checkBranch()
+    {
+        const std::optional<Value> name = branchName();
+        if (name)
+            m_branchName.setValue(*name);
+        else
+            messages().warn(R"(No existe "Sucursal"..)");
+        return name.has_value();
+    }
+
+    App& m_app;
+    TextField& m_code;
+    TextField& m_description;
+    TextField& m_branch;
+    TextField& m_branchName;
+    CheckField& m_remote;
+    TextField& m_title;
+};
+
+} // namespace
+
+void tlogin(App& app)
+{
+    WorkstationTransaction{app}.runOnce();
+}
+
+} // namespace vardel
