@@ -1,0 +1,85 @@
+#include "shell/main_program.h"
+
+#include "einvoice/pki/decpki.h"
+#include "lib/reports/grid_menu.h"
+#include "platform/forms/window/main_window.h"
+#include "platform/forms/window/message_boxes.h"
+#include "platform/host/desktop.h"
+#include "platform/host/paths.h"
+#include "platform/host/termination.h"
+#include "platform/office/dialogs.h"
+#include "platform/values/session_settings.h"
+#include "session/datastore.h"
+#include "shell/all_screens.h"
+#include "shell/main_panel.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include <cstdio>
+
+namespace vardel {
+namespace {
+
+constexpr auto helpFile = "APPHLP.CHM";
+constexpr auto fontName = "MS Sans serif";
+
+/// Makes the libraries ready that need it.
+void incmods()
+{
+    decpki();
+}
+
+int runConsole(MainWindow& window, const char* dataSource)
+{
+    try {
+        incmods();
+        Database database = connec(dclcon(dataSource));
+        sessionSettings() = decimalComma;
+        setUpMainWindow(window, window.screen()->size().width());
+        AllScreens screens{database, Identity::ofThisMachine()};
+        runMainPanel(screens.app());
+        return EXIT_SUCCESS;
+    } catch (const ProgramEnd& end) {
+        return end.exitStatus;
+    } catch (const std::exception& error) {
+        showMessageBox(window, {.text = QString::fromUtf8(error.what())});
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace
+
+void setUpMainWindow(MainWindow& window, int screenWidth)
+{
+    // This one has the same measures, for machines that lack the other.
+    QFont::insertSubstitution(fontName, "Liberation Sans");
+    QFont font{fontName};
+    font.setPixelSize(screenWidth > 1000 ? 13 : screenWidth > 700 ? 11 : 8);
+    QApplication::setFont(font);
+    window.setWindowTitle("Produccion");
+    if (fileExists(helpFile))
+        window.setHelpFile(hostPath(helpFile));
+    window.gridMenu = gridmenu;
+}
+
+int Vardel(int, char** argv, const char* dataSource)
+{
+    if (!hasDisplay()) {
+        std::fputs("Vardel necesita una pantalla gráfica y esta sesión no tiene ninguna (DISPLAY).\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+    // The program has no options, so Qt must not find any of its own on the command line.
+    int onlyTheName = 1;
+    QApplication application{onlyTheName, argv};
+    QApplication::setApplicationVersion(VARDEL_VERSION);
+    QApplication::setQuitOnLastWindowClosed(false);
+    translateQtTexts();
+
+    MainWindow window;
+    const TerminationWatch shutdownHandler{[&window] { window.requestEnd(); }};
+    return runConsole(window, dataSource);
+}
+
+} // namespace vardel
