@@ -14,6 +14,8 @@ pkg_check_modules(QrEncode REQUIRED IMPORTED_TARGET libqrencode)
 
 if(VARDEL_TESTS)
     find_package(Qt6 REQUIRED COMPONENTS Test)
+    # Its definitions name the build folder, which keeps the compiler cache from serving another checkout.
+    set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
     find_package(GTest REQUIRED)
     include(GoogleTest)
 endif()

@@ -16,14 +16,22 @@ function(vardel_library name)
     target_link_libraries(vardel_${name} PUBLIC ${link_PUBLIC} PRIVATE ${link_PRIVATE})
 endfunction()
 
-# vardel_tests(<library>...)
+# vardel_tests([SCREENS] <library>...)
 # The program <folder>_tests, made of every *_test.cpp and fixture under the current folder.
-# Its tests carry the folder's name as their CTest label.
+# Its tests carry the folder's name as their CTest label. With SCREENS they play the user of modal forms.
 function(vardel_tests)
     cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME label)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
-    add_executable(${label}_tests ${sources} ${PROJECT_SOURCE_DIR}/tests/support/main.cpp)
-    target_link_libraries(${label}_tests PRIVATE vardel_test_support ${ARGN})
+    cmake_parse_arguments(PARSE_ARGV 0 tests SCREENS "" "")
+    if(tests_SCREENS)
+        set(main screen_main.cpp)
+        set(support vardel_screen_support)
+    else()
+        set(main main.cpp)
+        set(support vardel_test_support)
+    endif()
+    add_executable(${label}_tests ${sources} ${PROJECT_SOURCE_DIR}/tests/support/${main})
+    target_link_libraries(${label}_tests PRIVATE ${support} ${tests_UNPARSED_ARGUMENTS})
     gtest_discover_tests(${label}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES LABELS ${label} TIMEOUT 300)
 endfunction()

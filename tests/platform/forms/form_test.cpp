@@ -1,0 +1,227 @@
+#include "lib/system/open_forms.h"
+#include "platform/forms/controls/calculator.h"
+#include "platform/forms/form.h"
+#include "platform/values/error.h"
+#include "support/console.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QInputMethodEvent>
+#include <QLabel>
+
+namespace vardel::test {
+namespace {
+
+/// A form with one field of each kind.
+class Fields : public Form {
+public:
+    Fields()
+        : Form({.name = "Fields",
+                .caption = "Campos",
+                .program = "Fields",
+                .programField = "Pgmname",
+                .helpTopic = 7,
+                .settings = decimalComma})
+    {
+        for (const auto& [name, shape] : {std::pair{"name", mask::upper(5)},
+                                          {"amount", mask::digits(3, 2)},
+                                          {"date", mask::longDate},
+                                          {"day", mask::shortDate}})
+            frame().addLine(name, {&add<TextField>(name, shape)});
+        define("fail", [] { throw Error("No anduvo."); });
+        bindKey(Qt::Key_F9, "fail");
+        setMenus(standardMenus({entry::programName}));
+        tag = "campos de prueba";
+    }
+};
+
+class FormTest : public testing::Test, public ScreenDriver {
+protected:
+    FormTest()
+    {
+        open([] { Fields{}.run(); });
+    }
+
+    Value valueOf(const char* field)
+    {
+        return inspect([&](MainWindow&) { return dynamic_cast<Field*>(find(field))->value(); });
+    }
+    void put(const char* field, const Value& value)
+    {
+        act([&] { dynamic_cast<Field*>(find(field))->setValue(value); });
+    }
+    QString calculatorDisplay()
+    {
+        return inspect([](MainWindow&) {
+            return QApplication::activePopupWidget()->findChild<QLabel*>("display")->text();
+        });
+    }
+};
+
+TEST_F(FormTest, TextTakesOnlyWhatItsColumnCanStore)
+{
+    type("ñaж");
+    act([] {
+        QInputMethodEvent deadKey;
+        deadKey.setCommitString("é");
+        QApplication::sendEvent(QApplication::focusWidget(), &deadKey);
+    });
+    EXPECT_EQ(valueOf("name"), "ÑAÉ  ");
+    type("xyz");
+    EXPECT_EQ(text("name"), "ÑAÉXY");
+
+    press("Tab Shift+Tab");
+    paste("a\tж€");
+    EXPECT_EQ(valueOf("name"), "A€   ") << "the content is selected on entry";
+}
+
+TEST_F(FormTest, NumbersKeepToTheirMask)
+{
+    const std::tuple<const char*, const char*, Decimal> cases[] = {
+        {"12,5", "12,50", 12.5_dec},
+        {"12.5", "12,50", 12.5_dec},
+        {"1a-2", "12,00", 12},
+        {"12345,678", "123,67", 123.67_dec},
+        {",", "0,00", 0},
+    };
+    press("Tab");
+    for (const auto& [typed, shown, value] : cases) {
+        type(typed);
+        press("Tab Shift+Tab");
+        EXPECT_EQ(text("amount"), shown);
+        EXPECT_EQ(valueOf("amount"), value);
+    }
+    paste("1.234,5");
+    EXPECT_EQ(valueOf("amount"), 0);
+}
+
+TEST_F(FormTest, DatesFollowTheCenturyRuleAndAnImpossibleOneKeepsTheFocus)
+{
+    press("Tab Tab");
+    fillIn({"5/3/40", "311239"});
+    EXPECT_EQ(valueOf("date"), QDate(1940, 3, 5));
+    EXPECT_EQ(text("date"), "05/03/1940");
+    EXPECT_EQ(valueOf("day"), QDate(2039, 12, 31));
+
+    click("date");
+    type("30022024");
+    click("name");
+    EXPECT_EQ(boxTitle(), "Campos");
+    EXPECT_EQ(answer(), "Fecha inválida");
+    EXPECT_EQ(focus(), "date");
+    press("Delete Tab");
+    EXPECT_EQ(valueOf("date"), QDate{});
+}
+
+TEST_F(FormTest, AValueThatTheMaskCannotShowSurvivesUntilItIsTypedOver)
+{
+    put("amount", 1234.567_dec);
+    put("day", QDate{1925, 1, 2});
+    fillIn({"", "x", "", "x"});
+    EXPECT_EQ(valueOf("amount"), 1234.567_dec);
+    EXPECT_EQ(valueOf("day"), QDate(1925, 1, 2));
+}
+
+TEST_F(FormTest, ARightClickOpensTheCalculatorOrTheCalendar)
+{
+    click("amount", Qt::RightButton);
+    type("500*3");
+    press("Return");
+    EXPECT_EQ(calculatorDisplay(), "Fuera de rango");
+    type("/7");
+    press("Return");
+    EXPECT_EQ(valueOf("amount"), 214.29_dec);
+
+    put("date", QDate{2024, 2, 28});
+    click("date", Qt::RightButton);
+    press("Right Return");
+    EXPECT_EQ(text("date"), "29/02/2024");
+    click("date", Qt::RightButton);
+    press("Right Esc");
+    EXPECT_EQ(text("date"), "29/02/2024");
+    EXPECT_EQ(form(), "Fields");
+}
+
+TEST(Calculator, WorksInExactDecimalsAndSurvivesADivisionByZero)
+{
+    const auto after = [](const QString& keys) {
+        Calculator calculator{10};
+        for (const QChar key : keys)
+            calculator.press(key);
+        return calculator;
+    };
+    EXPECT_EQ(after("0.1+0,2=").value(), 0.3_dec);
+    EXPECT_EQ(after("-12\b*-2=").value(), 7);
+    EXPECT_TRUE(after("/0=").failed());
+    EXPECT_EQ(after("/0=4+1=").value(), 5);
+}
+
+TEST_F(FormTest, MenusWorkByMouseAndByAltKey)
+{
+    EXPECT_FALSE(isShown("Pgmname"));
+    chooseMenu("Acciones", "Panel Id On/Off");
+    EXPECT_TRUE(isShown("Pgmname"));
+    type("a");
+    EXPECT_EQ(text("name"), "A");
+    press("Alt+A Down Return");
+    EXPECT_TRUE(hasReturned());
+}
+
+TEST_F(FormTest, AnErrorIsShownAndTheFormGoesOn)
+{
+    type("abc");
+    press("F9");
+    EXPECT_EQ(answer(), "No anduvo.");
+    type("d");
+    EXPECT_EQ(text("name"), "ABCD");
+}
+
+TEST_F(FormTest, TheEndOfTheProgramClosesAnOpenBoxAndTheForm)
+{
+    press("F9");
+    requestEnd();
+    EXPECT_TRUE(hasReturned());
+}
+
+TEST_F(FormTest, KeysTypedAheadReachTheFieldsInTurn)
+{
+    act([this] {
+        for (const QChar key : QString{"ab\t12\t"})
+            sendKey(key == u'\t' ? int{Qt::Key_Tab} : key.toUpper().unicode(), {}, key);
+    });
+    EXPECT_EQ(text("name"), "AB");
+    EXPECT_EQ(text("amount"), "12,00");
+    EXPECT_EQ(focus(), "date");
+}
+
+TEST_F(FormTest, EscDuringAProcedureAsksWhetherToCancel)
+{
+    std::vector<bool> cancelled;
+    act([&] {
+        MainWindow::current().forms().back()->post([&] {
+            cancelled.push_back(messages().cancelRequested());
+            QMetaObject::invokeMethod(
+                qApp, [this] { sendKey(Qt::Key_Escape, {}, {}); }, Qt::QueuedConnection);
+            cancelled.push_back(messages().cancelRequested());
+        });
+    });
+    EXPECT_EQ(answer("Sí"), "¿Cancela el programa? (S/N)");
+    EXPECT_THAT(cancelled, testing::ElementsAre(false, true));
+    EXPECT_EQ(form(), "Fields");
+}
+
+TEST_F(FormTest, OtherCodeFindsAFormByItsTagAndRunsItsActionsByName)
+{
+    type("abc");
+    act([] {
+        EXPECT_EQ(findFormByTag("otros"), nullptr);
+        Form* found = findFormByTag("campos");
+        ASSERT_NE(found, nullptr);
+        EXPECT_FALSE(found->MB_Local_Run("no such action"));
+        EXPECT_TRUE(found->MB_Local_Run("Select All") && found->MB_Local_Run("CUT"));
+    });
+    EXPECT_EQ(text("name"), "");
+}
+
+} // namespace
+} // namespace vardel::test

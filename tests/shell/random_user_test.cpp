@@ -1,0 +1,135 @@
+#include "audit/audit_panel.h"
+#include "platform/forms/form.h"
+#include "shell/main_panel.h"
+#include "support/console.h"
+#include "users/user_transaction.h"
+
+#include <QApplication>
+#include <QMenuBar>
+
+#include <iostream>
+#include <random>
+#include <set>
+
+namespace vardel::test {
+namespace {
+
+int fromEnvironment(const char* name, int fallback)
+{
+    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
+}
+
+/// A user who presses keys and clicks at random. VARDEL_RANDOM_STEPS and VARDEL_RANDOM_SEED give other runs.
+class RandomUser : public ConsoleOnPostgres {
+protected:
+    int below(qsizetype limit) { return static_cast<int>(m_random() % limit); }
+    QString oneOf(const QStringList& choices) { return choices[below(choices.size())]; }
+
+    void step()
+    {
+        static const QStringList moves{"Tab",       "Tab",    "Tab",  "Return", "Return", "Shift+Tab",
+                                       "Down",      "Down",   "Up",   "Left",   "Right",  "Space",
+                                       "Backspace", "Delete", "Home", "End",    "PgUp",   "PgDown"};
+        static const QStringList commands{"F1",    "F2",        "F3",       "F4",     "F4",     "F4",
+                                          "F5",    "F6",        "F6",       "F6",     "F7",     "F8",
+                                          "F9",    "F9",        "Esc",      "Alt+C",  "Alt+A",  "Alt+V",
+                                          "Alt+S", "Ctrl+Home", "Ctrl+End", "Ctrl+V", "Ctrl+X", "Ctrl+Z"};
+        const int kind = below(100);
+        if (kind < 35)
+            press(oneOf(moves));
+        else if (kind < 55)
+            press(oneOf(commands));
+        else if (kind < 75)
+            type(oneOf({"0", "1", "2", "3", "7", ",", ".", "a", "Ñ", "%", "'"}));
+        else
+            clickAt([this] { return somewhere(); }, below(8) == 0 ? Qt::RightButton : Qt::LeftButton,
+                    1 + (below(8) == 0));
+    }
+
+    /// What is wrong with the program as it waits for the user; empty when nothing is.
+    QString fault()
+    {
+        return inspect([this](MainWindow& window) -> QString {
+            if (window.forms().empty())
+                return "no form is open";
+            const Form& form = *window.forms().back();
+            visited.insert(form.definition().name);
+            // The system's file and printer dialogs could write anywhere.
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                const QString text = dialog->property("text").toString();
+                if (!dialog->inherits("QMessageBox"))
+                    dialog->close();
+                return text.contains("Aborting") || text.contains("Se esperaba") || text.contains("columna")
+                           ? text
+                           : QString{};
+            }
+            const QWidget* focus = window.focusWidget();
+            const bool inMenus = QApplication::activePopupWidget() || focus == window.menuBar();
+            return inMenus || (focus && focus->isVisible() && form.frame().isAncestorOf(focus))
+                       ? QString{}
+                       : form.definition().name + " has no focus";
+        });
+    }
+
+    std::set<QString> visited;
+
+private:
+    /// A point of one of the widgets in front of the user.
+    std::pair<QWidget*, QPoint> somewhere()
+    {
+        QWidget* top = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                         : QApplication::activeModalWidget();
+        QWidget* area = top              ? top
+                        : below(12) == 0 ? static_cast<QWidget*>(&MainWindow::current())
+                                         : &MainWindow::current().forms().back()->frame();
+        QList<QWidget*> widgets = area->findChildren<QWidget*>();
+        widgets.removeIf([](const QWidget* widget) {
+            return !widget->isVisible() || widget->size().isEmpty() || widget->inherits("QLabel") ||
+                   widget->objectName() == "minimiseBox";
+        });
+        QWidget* widget = widgets.isEmpty() ? area : widgets[below(widgets.size())];
+        return {widget, {below(widget->width()), below(widget->height())}};
+    }
+
+    std::mt19937 m_random = std::mt19937(fromEnvironment("VARDEL_RANDOM_SEED", 1));
+};
+
+TEST_F(RandomUser, NeverBreaksTheProgramOrLeavesALockBehind)
+{
+    sandbox.installProgram("xdg-open", "exit 0");
+    database.run("DELETE FROM AUDITO WHERE UsuaCod > 3");
+    const Command programs[] = {
+        [this] { runMainPanel(app); },
+        [this] { tusuari(app, 11); },
+        [this] { waudito(app, 2); },
+        [this] { screens.tlogin(); },
+        [this] { screens.tescala(0); },
+        [this] { screens.tescala(1); },
+        [this] { screens.tsucurs(0, TrnMode::INS); },
+        [this] { screens.tsucurs(0, TrnMode::UPD); },
+        [this] { screens.tsucurs(5, TrnMode::DLT); },
+        [this] { screens.tsucurs(0, TrnMode::DSP); },
+    };
+    const auto expectNoLocks = [this] {
+        for (const char* table : {"USUARI", "LOGIN", "SUCU", "ESCALA", "ESCALON", "AUDITO"})
+            EXPECT_TRUE(isFree(table)) << table;
+    };
+
+    const int steps = fromEnvironment("VARDEL_RANDOM_STEPS", 2000);
+    for (int number = 0, runs = 0; number < steps && !HasFailure(); ++number) {
+        if (hasReturned()) {
+            expectNoLocks();
+            open(programs[runs++ % std::size(programs)]);
+            continue;
+        }
+        ASSERT_EQ(fault(), "") << "before step " << number;
+        step();
+    }
+    while (!hasReturned())
+        requestEnd();
+    expectNoLocks();
+    std::cout << steps << " steps on " << visited.size() << " screens\n";
+}
+
+} // namespace
+} // namespace vardel::test

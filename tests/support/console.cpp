@@ -1,0 +1,38 @@
+#include "support/console.h"
+
+#include "shell/main_program.h"
+
+namespace vardel::test {
+
+ConsoleParts::ConsoleParts(Engine engine)
+    : database(engine),
+      screens(database.db(), {.workstation = "GERENCIA", .user = "sgonzalez"}, [this] { return now; })
+{
+}
+
+Console::Console(Engine engine) : ConsoleParts(engine)
+{
+    logOn(1);
+    act([] { setUpMainWindow(MainWindow::current(), 1024); });
+}
+
+void Console::logOn(int user)
+{
+    database.run(QString("UPDATE LOGIN SET WkstUsua = %1 WHERE LogiWkSt = 'GERENCIA'").arg(user));
+}
+
+bool ConsoleOnPostgres::otherLocks(const QString& table, const QString& condition)
+{
+    const QString text = QString("SELECT 1 FROM [%1] WITH (UPDLOCK) WHERE %2 ").arg(table, condition);
+    Statement lockedRead{m_other, {"other", text, {}, {{"one", SqlType::Int}}}};
+    return lockedRead.open({}, LockAction::Off) != DbStatus::Locked;
+}
+
+bool ConsoleOnPostgres::isFree(const QString& table)
+{
+    const bool free = otherLocks(table, "1 = 1");
+    otherCommits();
+    return free;
+}
+
+} // namespace vardel::test

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/forms/window/main_window.h"
+
+#include <QStringList>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+
+namespace vardel::test {
+
+/// Runs Qt on this thread and `user` on a second one, and gives its result. A modal screen does not return
+/// until it is closed, so whoever works it cannot share its thread.
+int playUser(int argc, char** argv, int (*user)());
+
+/// Plays the user in front of a main window. Keys and clicks enter where the window system's would, and
+/// each step returns when the program is waiting for the user again. Controls are found by object name
+/// on the active form.
+class ScreenDriver {
+public:
+    ScreenDriver();
+    /// Ends the program as the system would, if it is still running.
+    ~ScreenDriver();
+    Q_DISABLE_COPY_MOVE(ScreenDriver)
+
+    /// Starts a program on the window's thread and returns when it first waits for the user.
+    void open(Command program);
+    bool hasReturned() const;
+    /// Asks the program to end, as the system does at log-off.
+    void requestEnd();
+
+    /// Keys parted by blanks, as in "Tab Shift+Tab Ctrl+End Alt+C".
+    void press(const QString& keys);
+    void type(const QString& text);
+    /// Types a value over the field's content and presses Tab, for each value.
+    void fillIn(const QStringList& values);
+    void paste(const QString& text);
+    void click(const QString& control, Qt::MouseButton button = Qt::LeftButton);
+    void clickCell(int row, int column);
+    void doubleClickCell(int row, int column);
+    void clickHeader(int column, Qt::MouseButton button = Qt::LeftButton);
+    void scrollGridToEnd();
+    /// Clicks a menu of the menu bar and then one of its entries.
+    void chooseMenu(const QString& menu, const QString& entry);
+    /// Clicks an entry of the pop-up menu that is open.
+    void chooseEntry(const QString& entry);
+    /// Clicks a button of the open box and gives the box's text.
+    QString answer(const QString& button = "Aceptar");
+
+    /// The class name of the active form; empty when none is open.
+    QString form();
+    QString focus();
+    QString text(const QString& control);
+    bool isShown(const QString& control);
+    bool isEnabled(const QString& control);
+    QString mode();
+    QString messageLine();
+    /// The text of the open box; empty when there is none.
+    QString box();
+    QString boxTitle();
+    /// The grid's rows as they are shown, with "|" between the cells.
+    QStringList rows();
+    int currentRow();
+
+    /// Runs `look` on the window's thread and gives its result.
+    template <typename Look>
+    auto inspect(Look look)
+    {
+        std::optional<decltype(look(*m_window))> result;
+        act([&] { result = look(*m_window); });
+        return *result;
+    }
+    /// Runs a step on the window's thread and returns when the program waits for the user again.
+    void act(Command step);
+
+    // For steps and looks: these run on the window's thread.
+    QWidget* find(const QString& control) const;
+    void sendKey(int key, Qt::KeyboardModifiers modifiers, const QString& text) const;
+    /// Clicks the point that `where` gives; a null widget makes the test fail.
+    void clickAt(const std::function<std::pair<QWidget*, QPoint>()>& where,
+                 Qt::MouseButton button = Qt::LeftButton, int clicks = 1);
+
+private:
+    void setUp();
+
+    MainWindow* m_window = nullptr;
+    std::atomic<bool> m_running = false;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    enum class Step { Posted, Begun, Settled } m_step = Step::Settled;
+    QMetaObject::Connection m_idleWatch;
+    ulong m_timestamp = 0;
+};
+
+} // namespace vardel::test
