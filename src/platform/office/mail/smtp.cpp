@@ -81,7 +81,8 @@ private:
 
 size_t readContent(char* target, size_t size, size_t count, void* content)
 {
-    return static_cast<QBuffer*>(content)->read(target, static_cast<qint64>(size * count));
+    const size_t room = size * count;
+    return static_cast<QBuffer*>(content)->read(target, static_cast<qint64>(room));
 }
 
 } // namespace
