@@ -134,6 +134,7 @@ TestDatabase::TestDatabase(Engine engine, Rows rows)
     require(file.open(QIODevice::WriteOnly), "Cannot write " + file.fileName());
     file.write(QString("[%1]%2[zerader2]%2[rozavev]%2").arg(m_name, settings).toUtf8());
     qputenv("ODBCINI", odbcIni().toLocal8Bit());
+    qunsetenv("VARDEL_DATA_SOURCE"); // It may name a real database.
 }
 
 TestDatabase::~TestDatabase()

@@ -114,10 +114,22 @@ void RecordBuffer::bindAsResult(const Handle& statement)
         return;
     statement.check(SQLSetStmtAttr(statement, SQL_ATTR_ROW_BIND_TYPE, attribute(m_recordSize), 0));
     statement.check(SQLSetStmtAttr(statement, SQL_ATTR_ROW_ARRAY_SIZE, attribute(m_records), 0));
+    m_rowStatus.resize(m_records);
+    statement.check(SQLSetStmtAttr(statement, SQL_ATTR_ROW_STATUS_PTR, m_rowStatus.data(), 0));
     statement.check(SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, &m_fetched, 0));
     SQLUSMALLINT number = 0;
     for (const Cell& cell : m_cells)
         statement.check(SQLBindCol(statement, ++number, cell.cType, dataOf(cell), cell.size, lengthOf(cell)));
+}
+
+std::size_t RecordBuffer::fetch(const Handle& statement)
+{
+    const SQLRETURN result = SQLFetch(statement);
+    // A block in which only some rows failed counts as fetched with a warning.
+    const bool rowFailed =
+        result == SQL_SUCCESS_WITH_INFO &&
+        std::find(m_rowStatus.begin(), m_rowStatus.end(), SQL_ROW_ERROR) != m_rowStatus.end();
+    return statement.check(rowFailed ? SQLRETURN{SQL_ERROR} : result) ? m_fetched : 0;
 }
 
 QByteArray RecordBuffer::record(std::size_t index) const

@@ -16,8 +16,8 @@ public:
     void put(std::size_t position, const Value& value);
 
     void bindAsResult(const Handle& statement);
-    /// How many records the last fetch filled.
-    std::size_t fetched() const { return m_fetched; }
+    /// Fetches the next block of rows, and tells how many records it filled.
+    std::size_t fetch(const Handle& statement);
     QByteArray record(std::size_t index) const;
     std::vector<Value> valuesOf(const QByteArray& record) const;
 
@@ -42,6 +42,7 @@ private:
     std::size_t m_recordSize = 0;
     QChar m_storedNul;
     std::vector<SQLLEN> m_memory;
+    std::vector<SQLUSMALLINT> m_rowStatus;
     SQLULEN m_fetched = 0;
 };
 

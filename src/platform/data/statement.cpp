@@ -149,9 +149,10 @@ DbStatus Statement::runOnce(const Parameters& parameters)
 
 void Statement::fetchBlock()
 {
-    if (!m_prepared->handle.check(SQLFetch(m_prepared->handle)))
-        return closeDriverResult();
-    for (std::size_t index = 0; index < m_prepared->result.fetched(); ++index)
+    const std::size_t fetched = m_prepared->result.fetch(m_prepared->handle);
+    if (fetched == 0)
+        closeDriverResult();
+    for (std::size_t index = 0; index < fetched; ++index)
         m_records.push_back(m_prepared->result.record(index));
 }
 
