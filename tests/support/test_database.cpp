@@ -227,3 +227,9 @@ QString sqlDate(QDate date)
 }
 
 } // namespace vardel::test
+
+/// PostgreSQL's driver leaks the result of a statement that the server could not parse.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:psqlodbcw.so";
+}
