@@ -10,23 +10,34 @@
 
 using namespace vardel;
 
+namespace {
+
+/// Made once: every run empties and refills its tables.
+struct Installation : test::Sandbox {
+    Installation()
+    {
+        writeDbf(LocalTable{{{"string24", 'C', 24}}}, "xstr24.dbf");
+        writeDbf(LocalTable{{{"xreldia", 'D'},
+                             {"xreltecla", 'C', 1},
+                             {"xrelhora", 'N', 6, 2},
+                             {"xrelpers", 'N', 4},
+                             {"xrelauto", 'N', 4}}},
+                 "reloj.dbf");
+    }
+};
+
+} // namespace
+
 /// The same bytes as every file that the imports read. No text may make one fail: the tables here have
 /// room for whatever the columns of a line can say.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const test::Sandbox sandbox;
+    static const Installation installation;
     const test::RecordedMessages user;
     const QByteArray bytes{reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)};
     for (const char* path :
          {R"(a:\synel\comm\sintdata.trn)", R"(a:\hliq.txt)", "a:Tremby.dbf", "p.txt", "p.csv"})
         test::writeFile(path, bytes);
-    writeDbf(LocalTable{{{"string24", 'C', 24}}}, "xstr24.dbf");
-    writeDbf(LocalTable{{{"xreldia", 'D'},
-                         {"xreltecla", 'C', 1},
-                         {"xrelhora", 'N', 6, 2},
-                         {"xrelpers", 'N', 4},
-                         {"xrelauto", 'N', 4}}},
-             "reloj.dbf");
 
     const QDate from{1940, 1, 1};
     const QDate to{2039, 12, 31};

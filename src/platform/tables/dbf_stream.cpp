@@ -44,10 +44,10 @@ SAHooks hooksFor(Channel& channel)
     };
     hooks.FWrite = [](void* from, SAOffset size, SAOffset count, SAFile file) -> SAOffset {
         Channel& channel = channelOf(file);
+        const qint64 length = size * count;
         // After a failure nothing more is written, least of all a header that counts the lost record.
         channel.writeFailed =
-            channel.writeFailed ||
-            channel.device.write(static_cast<char*>(from), size * count) != qint64(size * count);
+            channel.writeFailed || channel.device.write(static_cast<char*>(from), length) != length;
         return channel.writeFailed ? 0 : count;
     };
     hooks.FSeek = [](SAFile file, SAOffset offset, int origin) -> SAOffset {
