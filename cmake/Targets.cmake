@@ -32,6 +32,8 @@ function(vardel_tests)
     endif()
     add_executable(${label}_tests ${sources} ${PROJECT_SOURCE_DIR}/tests/support/${main})
     target_link_libraries(${label}_tests PRIVATE ${support} ${tests_UNPARSED_ARGUMENTS})
+    # Optimising the tests' own code would only make the build longer.
+    target_compile_options(${label}_tests PRIVATE -O0)
     gtest_discover_tests(${label}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES LABELS ${label} TIMEOUT 300)
 endfunction()
