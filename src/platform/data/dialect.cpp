@@ -77,12 +77,13 @@ std::optional<DbStatus> sqliteStatus(const odbc::Failure& failure)
 
 constexpr Dialect sqlServer{.translate = [](const QString& text) { return text; },
                             .statusOf = sqlServerStatus,
-                            .setLockTimeout = "SET LOCK_TIMEOUT %1",
+                            .sessionSetUp = "SET LOCK_TIMEOUT %1",
                             .fastForwardCursors = true};
 
+// PostgreSQL would compile the query of a long list to machine code before it gave the first page.
 constexpr Dialect postgres{.translate = postgresText,
                            .statusOf = postgresStatus,
-                           .setLockTimeout = "SET lock_timeout = %1",
+                           .sessionSetUp = "SET lock_timeout = %1; SET jit = off",
                            .storedNul = symbolForNul};
 
 // SQLite has no row locks: a read locks nothing, and a write locks the whole database.

@@ -21,8 +21,9 @@ struct Dialect {
     QString (*translate)(const QString& text);
     /// The status for a failure; nothing when it is fatal.
     std::optional<DbStatus> (*statusOf)(const odbc::Failure& failure);
-    /// Makes a call give up on a locked row after "%1" milliseconds. Null where the data source sets that.
-    const char* setLockTimeout = nullptr;
+    /// Sent once connected. It makes a call give up on a locked row after "%1" milliseconds. Null where the
+    /// data source sets that.
+    const char* sessionSetUp = nullptr;
     /// Where even a read would tie a transaction to an old state of the data: the statement that begins
     /// one at the first write. Null where the driver's own transactions serve.
     const char* beginWriting = nullptr;

@@ -103,8 +103,8 @@ void Connection::execute(const Handle& statement, const QString& text) const
 
 void Connection::useTransactions()
 {
-    if (m_dialect->setLockTimeout)
-        execute(newStatement(), QString{m_dialect->setLockTimeout}.arg(lockTimeoutMilliseconds));
+    if (m_dialect->sessionSetUp)
+        execute(newStatement(), QString{m_dialect->sessionSetUp}.arg(lockTimeoutMilliseconds));
     if (m_dialect->beginWriting)
         return;
     m_handle.check(

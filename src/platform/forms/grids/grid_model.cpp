@@ -1,6 +1,7 @@
 #include "platform/forms/grids/grid_model.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 namespace vardel {
@@ -31,6 +32,7 @@ void GridModel::append(std::vector<Row> rows)
     if (rows.empty())
         return;
     beginInsertRows({}, rowCount(), rowCount() + static_cast<int>(rows.size()) - 1);
+    m_rows.reserve(std::bit_ceil(m_rows.size() + rows.size()));
     for (Row& row : rows) {
         // A column that only takes input is in no row that comes from the database.
         for (const GridColumn& column : m_columns) {

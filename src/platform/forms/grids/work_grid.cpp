@@ -36,6 +36,7 @@ void WorkGrid::load(RowReader reader, int position)
 void WorkGrid::loadRows(int count)
 {
     std::vector<Row> page;
+    page.reserve(std::max(count, 0));
     bool overLimit = false;
     while (m_reader && std::ssize(page) < count) {
         std::optional<Row> row = m_reader();
