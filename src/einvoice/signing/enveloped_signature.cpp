@@ -7,11 +7,20 @@
 #include "einvoice/xml/markup.h"
 #include "platform/host/settings.h"
 
+#include <algorithm>
+
 namespace vardel::signing {
 namespace {
 
 using xml::attribute;
 using xml::element;
+
+/// By XML's rule, which takes fewer characters than Qt's.
+bool isWhiteSpace(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar character) { return QStringView{u" \t\r\n"}.contains(character); });
+}
 
 /// Signs the elements of one name; what their signatures share is put together once.
 class ElementSigner {
@@ -71,11 +80,14 @@ private:
 QString signElement(QStringView element, const QString& tag, const Signer& signer)
 {
     const auto found = xml::findElements(element, tag).elements;
-    if (found.empty() || found.front() != element.trimmed())
+    if (found.empty())
+        return {};
+    const QStringView before{element.begin(), found.front().begin()};
+    const QStringView after{found.front().end(), element.end()};
+    if (!isWhiteSpace(before) || !isWhiteSpace(after))
         return {};
     const auto signedElement = ElementSigner{tag, signer}.sign(found.front());
-    return signedElement ? *signedElement + QStringView{found.front().end(), element.end()}.toString()
-                         : QString{};
+    return signedElement ? *signedElement + after.toString() : QString{};
 }
 
 QString signDocument(const QString& document, const QString& tag, const Signer& signer)
