@@ -14,6 +14,19 @@ public:
     /// The element of one item.
     QString _xmlname;
 
+    // As a record does, a collection keeps its element name when it is moved from or assigned to.
+    NumberedEntries() = default;
+    NumberedEntries(const NumberedEntries&) = default;
+    NumberedEntries(NumberedEntries&& other) noexcept : m_places(std::move(other.m_places))
+    {
+        _xmlname = other._xmlname;
+    }
+    NumberedEntries& operator=(NumberedEntries other) noexcept
+    {
+        m_places = std::move(other.m_places);
+        return *this;
+    }
+
     /// The places in use, emptied ones included.
     int count() const { return static_cast<int>(m_places.size()); }
     bool esNulo() const { return m_places.empty(); }
@@ -47,7 +60,6 @@ public:
     explicit RecordCollection(const RecordClass& itemClass) : m_itemClass(&itemClass) {}
     RecordCollection(const RecordCollection& other);
     RecordCollection(RecordCollection&&) noexcept = default;
-    /// Takes the other's entries, under this collection's own element name.
     RecordCollection& operator=(RecordCollection other) noexcept;
 
     const RecordClass& itemClass() const { return *m_itemClass; }

@@ -54,9 +54,8 @@ public:
 
 protected:
     explicit xsdt(const RecordClass& recordClass);
+    // The element name belongs to the record's place: neither a move from it nor an assignment changes it.
     xsdt(const xsdt&) = default;
-    xsdt(xsdt&&) noexcept = default;
-    /// A record that is assigned to keeps the element name of its place.
     xsdt& operator=(const xsdt&) noexcept { return *this; }
 
     /// Gives the member records and collections the element names of their places.

@@ -108,9 +108,26 @@ TEST(RecordWriting, ARecordIsNamedByItsPlace)
     EXPECT_EQ(list.toString(), "<ReferenceList>\n<DataReference></DataReference>\n"
                                "<KeyReference></KeyReference>\n</ReferenceList>\n");
 
+    dgi_X509DataType data;
+    data.x509crls.add("QUJD");
+    data.x509skis = data.x509crls;
+    EXPECT_EQ(data.x509skis.toString(), "<X509SKI>QUJD</X509SKI>\n");
+
     RDU_Item unnamed;
     unnamed.serie = "A";
     EXPECT_EQ(unnamed.toXml(), "");
+}
+
+TEST(RecordWriting, ARecordThatWasMovedIntoACollectionCanBeFilledAgain)
+{
+    dgi_EnvioCFE envelope;
+    dgi_CFEDefType cfe;
+    for (int time = 0; time < 2; ++time) {
+        cfe.Clear();
+        cfe.efact.detalle.items.add().nomitem = "Yerba";
+        envelope.cfes.add(std::move(cfe));
+    }
+    EXPECT_EQ(envelope.toXml().count("<eFact>\n<Detalle>\n<Item>\n<NomItem>Yerba<"), 2);
 }
 
 } // namespace
