@@ -8,6 +8,7 @@ int main()
 {
     using namespace vardel;
     constexpr int runs = 25;
+    bench::keepFreedMemory();
     const test::Sandbox sandbox;
     const QByteArray document = bench::invoiceEnvelope().toXml();
     test::writeFile("envelope.xml", document);

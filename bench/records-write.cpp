@@ -7,6 +7,7 @@ int main()
 {
     using namespace vardel;
     constexpr int runs = 25;
+    bench::keepFreedMemory();
     const records::dgi_EnvioCFE envelope = bench::invoiceEnvelope();
 
     QByteArray document;

@@ -7,9 +7,17 @@
 
 #include <libxml/parser.h>
 
+#include <malloc.h>
 #include <stdexcept>
 
 namespace vardel::bench {
+
+/// Otherwise the heap goes back to the system after each run, and the baseline mostly measures page faults.
+inline void keepFreedMemory()
+{
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+}
 
 /// Milliseconds that libxml2 takes to parse a document into its tree.
 inline double parsingTime(int runs, const QByteArray& document)

@@ -56,7 +56,7 @@ protected:
     explicit xsdt(const RecordClass& recordClass);
     // The element name belongs to the record's place: neither a move from it nor an assignment changes it.
     xsdt(const xsdt&) = default;
-    xsdt& operator=(const xsdt&) noexcept { return *this; }
+    xsdt& operator=(const xsdt&) noexcept { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
 
     /// Gives the member records and collections the element names of their places.
     void Init();
