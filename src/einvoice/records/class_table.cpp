@@ -27,7 +27,7 @@ std::vector<MetadataRow> allRows()
             rows.push_back({.member = member.name.toString(),
                             .padre = key,
                             .memberClass = memberClass,
-                            .isCollection = !member.item.isEmpty(),
+                            .isCollection = member.isCollection(),
                             .itemName = member.item.toString(),
                             .elementName = member.element.toString(),
                             .writtenWhenEmpty = member.writtenWhenEmpty});

@@ -29,6 +29,7 @@ struct Member {
     bool writtenWhenEmpty;
     MemberAddress (*addressIn)(xsdt& record);
 
+    bool isCollection() const { return !item.isEmpty(); }
     /// A wrapper whose name begins with that of its items, such as their plural, is not written.
     bool writesWrapper() const { return !element.startsWith(item); }
 

@@ -58,7 +58,7 @@ void readRecord(xsdt& record, const xml::Element& element, Keep keep)
     for (auto child = element.firstChild(); child; child = child->nextSibling()) {
         const QLatin1StringView name = child->localName();
         for (const Member& member : members) {
-            if (name == member.element || name == member.item)
+            if (name == member.element || (member.isCollection() && name == member.item))
                 readMember(record, member, *child, keep);
         }
     }

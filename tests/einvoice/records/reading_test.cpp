@@ -24,7 +24,7 @@ TEST_F(RecordReading, ElementsAreMatchedByTheirWholeLocalName)
     dgi_Receptor_Tck receiver;
     ASSERT_EQ(read(receiver, "<?xml version='1.0' encoding='ISO-8859-1'?><Otro xmlns:dgi='urn:x'>"
                              "<dgi:DocRecepExt>X1</dgi:DocRecepExt><undeclared:CP>11300</undeclared:CP>"
-                             "<dirrecep>no</dirrecep><Extra><DirRecep>no</DirRecep></Extra>"
+                             "<dirrecep>no</dirrecep><Extra><DirRecep>no</DirRecep></Extra><dgi:>7</dgi:>"
                              "<RznSocRecep>Pe\xF1"
                              "a &amp;<!-- no --><![CDATA[ <SA>]]></RznSocRecep></Otro>"),
               XmlFile::Read);
