@@ -43,8 +43,7 @@ QString encryptedData(const QByteArray& wrappedKey, const QByteArray& cipherText
 
 std::optional<QString> encrypted(QByteArray text)
 {
-    const auto recipient = pki::Certificate::read("dgiprueba.pem");
-    const auto publicKey = recipient ? recipient->publicKey() : std::nullopt;
+    const auto publicKey = pki::keyOfCertificate("dgiprueba.pem");
     const auto key = settingOrRandom(settings::contentKey(), pki::tripleDesKeySize);
     const auto iv = settingOrRandom(settings::contentIv(), pki::tripleDesBlockSize);
     if (!publicKey || !key || !iv)

@@ -22,12 +22,6 @@ bool write(const QString& file, const QByteArray& bytes)
     return WriteFileFromString(file, bytes) == bytes.size();
 }
 
-std::optional<pki::RsaKey> keyOfCertificate(const QString& file)
-{
-    const auto certificate = pki::Certificate::read(file);
-    return certificate ? certificate->publicKey() : std::nullopt;
-}
-
 } // namespace
 
 int xmakecert(const QString& file, const QString& password)
@@ -68,13 +62,13 @@ QString rsaReadPublicKey(const QString& file)
 
 QString rsaGetPublicKeyFromCert(const QString& certificateFile)
 {
-    const auto key = keyOfCertificate(certificateFile);
+    const auto key = pki::keyOfCertificate(certificateFile);
     return key ? key->publicText() : QString{};
 }
 
 QString GetRSAKeyValueFromCert(const QString& certificateFile)
 {
-    if (const auto key = keyOfCertificate(certificateFile))
+    if (const auto key = pki::keyOfCertificate(certificateFile))
         return key->publicXml();
     messages().warn("Cannot read certificate file '" + certificateFile + "'");
     return {};

@@ -101,4 +101,10 @@ std::optional<RsaKey> Certificate::publicKey() const
     return RsaKey::of(RsaKey::Handle{X509_get_pubkey(m_certificate.get())});
 }
 
+std::optional<RsaKey> keyOfCertificate(const QString& file)
+{
+    const auto certificate = Certificate::read(file);
+    return certificate ? certificate->publicKey() : std::nullopt;
+}
+
 } // namespace vardel::pki

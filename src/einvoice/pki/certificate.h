@@ -32,4 +32,7 @@ private:
     Handle m_certificate;
 };
 
+/// The public key of the certificate in a file.
+std::optional<RsaKey> keyOfCertificate(const QString& file);
+
 } // namespace vardel::pki

@@ -3,6 +3,7 @@
 #include "einvoice/records/collection.h"
 #include "einvoice/records/metadata.h"
 #include "einvoice/xml/document.h"
+#include "einvoice/xml/markup.h"
 #include "lib/system/file_strings.h"
 #include "platform/host/paths.h"
 
@@ -28,12 +29,12 @@ void readMember(xsdt& record, const Member& member, const xml::Element& element,
         record, [](Version&) {},
         [&](QString& text) {
             QString read = element.text();
-            if (!isEmptyText(read) && (keep == Keep::Last || isEmptyText(text)))
+            if (!xml::isWhiteSpace(read) && (keep == Keep::Last || xml::isWhiteSpace(text)))
                 text = std::move(read);
         },
         [&](Decimal& number) {
             const QString read = element.text();
-            if (!isEmptyText(read) && (keep == Keep::Last || number.isZero()))
+            if (!xml::isWhiteSpace(read) && (keep == Keep::Last || number.isZero()))
                 number = Decimal::leading(read);
         },
         [&](xsdt& part) { part.FromNode(element); },

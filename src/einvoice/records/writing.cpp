@@ -43,7 +43,8 @@ void writeMember(xml::Writer& writer, const xsdt& record, const Member& member, 
     member.visit(
         record, [](const Version&) {},
         [&](const QString& text) {
-            const bool wanted = !isEmptyText(text) || (member.writtenWhenEmpty && place == Place::Document);
+            const bool wanted =
+                !xml::isWhiteSpace(text) || (member.writtenWhenEmpty && place == Place::Document);
             if (wanted && member.element != u"signature")
                 writer.element(member.element, text);
         },

@@ -3,6 +3,7 @@
 #include "einvoice/records/class_table.h"
 #include "einvoice/records/collection.h"
 #include "einvoice/xml/identifiers.h"
+#include "einvoice/xml/markup.h"
 #include "platform/host/settings.h"
 #include "platform/values/error.h"
 
@@ -18,13 +19,6 @@ QString fromLiteral(QStringView literal)
 }
 
 } // namespace
-
-bool isEmptyText(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar character) {
-        return character == u' ' || character == u'\t' || character == u'\r' || character == u'\n';
-    });
-}
 
 xsdt::xsdt(const RecordClass& recordClass) : _xmlname(fromLiteral(recordClass.element)), m_class(&recordClass)
 {
@@ -68,9 +62,9 @@ bool xsdt::esNulo() const
 {
     return std::all_of(m_class->members.begin(), m_class->members.end(), [this](const Member& member) {
         return member.visit(
-            *this, [](const QString& text) { return isEmptyText(text); },
+            *this, [](const QString& text) { return xml::isWhiteSpace(text); },
             [](const Decimal& number) { return number.isZero(); },
-            [](const Version& version) { return !version || isEmptyText(*version); },
+            [](const Version& version) { return !version || xml::isWhiteSpace(*version); },
             [](const auto& recordOrCollection) { return recordOrCollection.esNulo(); });
     });
 }

@@ -65,7 +65,4 @@ private:
     const RecordClass* m_class;
 };
 
-/// Whether a text counts as an empty value.
-bool isEmptyText(QStringView text);
-
 } // namespace vardel::records

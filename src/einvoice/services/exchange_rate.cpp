@@ -32,7 +32,7 @@ Decimal xgetCot(const QString& date, const QString& taxNumber)
         return -1;
     const QString answer =
         component->callws("Cotizaaction/AWSBCUCOTIZACIONES.Execute", taxNumber, rateRequest(date));
-    return Decimal::leading(QString::fromUtf8(getValue(gettoken(answer.toUtf8(), "TCC", 1))).trimmed());
+    return Decimal::leading(QString::fromUtf8(getValue(gettoken(answer.toUtf8(), "TCC", 1))));
 }
 
 } // namespace vardel

@@ -15,13 +15,6 @@ namespace {
 using xml::attribute;
 using xml::element;
 
-/// By XML's rule, which takes fewer characters than Qt's.
-bool isWhiteSpace(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(),
-                       [](QChar character) { return QStringView{u" \t\r\n"}.contains(character); });
-}
-
 /// Signs the elements of one name; what their signatures share is put together once.
 class ElementSigner {
 public:
@@ -84,7 +77,7 @@ QString signElement(QStringView element, const QString& tag, const Signer& signe
         return {};
     const QStringView before{element.begin(), found.front().begin()};
     const QStringView after{found.front().end(), element.end()};
-    if (!isWhiteSpace(before) || !isWhiteSpace(after))
+    if (!xml::isWhiteSpace(before) || !xml::isWhiteSpace(after))
         return {};
     const auto signedElement = ElementSigner{tag, signer}.sign(found.front());
     return signedElement ? *signedElement + after.toString() : QString{};

@@ -1,6 +1,15 @@
 #include "einvoice/xml/markup.h"
 
+#include <algorithm>
+
 namespace vardel::xml {
+
+bool isWhiteSpace(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar character) {
+        return character == u' ' || character == u'\t' || character == u'\r' || character == u'\n';
+    });
+}
 
 QString escaped(QStringView text)
 {

@@ -8,6 +8,9 @@ namespace vardel::xml {
 
 inline constexpr auto declaration = R"(<?xml version="1.0" encoding="UTF-8"?>)";
 
+/// Whether it holds nothing but blanks, tabs and line ends. Qt counts more characters as white space.
+bool isWhiteSpace(QStringView text);
+
 /// A text as character data. Characters that XML cannot carry in any form are left out.
 QString escaped(QStringView text);
 
