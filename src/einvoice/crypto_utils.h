@@ -9,6 +9,8 @@ namespace vardel {
 /// through the certificate session. The key stays inside, and the pass phrase is not kept.
 class xCryptoUtils {
 public:
+    /// Stays empty: a failure is shown in a message.
+    QString errmsg;
     /// Whether SignXML was ever asked to include the certificate, which it does in any case.
     bool includebase64cert = false;
     /// In UTF-8.

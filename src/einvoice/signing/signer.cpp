@@ -28,7 +28,7 @@ std::optional<SignatureParts> sign(const QByteArray& canonicalBytes, const Signa
                                            method("SignatureMethod", xml::id::rsaSha1) + reference,
                                        attribute("xmlns", xml::id::signature) + profile.moreNamespaces);
 
-    const auto value = signer.key.sign(signedInfo.toUtf8());
+    const auto value = signer.privatekey.sign(signedInfo.toUtf8());
     if (!value)
         return std::nullopt;
     return SignatureParts{signedInfo, element("SignatureValue", value->toBase64())};

@@ -6,7 +6,7 @@ namespace vardel::signing {
 
 /// Who signs: the private key, and what a signature tells of its certificate.
 struct Signer {
-    pki::RsaKey key;
+    pki::RsaKey privatekey;
     QString certificateBase64;
     QString issuerName;
     QString serialNumber;
