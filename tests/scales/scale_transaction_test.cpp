@@ -128,8 +128,23 @@ TEST_F(Scales, AStepChangedAfterItsRowWasValidatedIsSearchedAgain)
     fillIn({"7", "70"});
     clickCell(3, 0);
     type("1");
+    press("Alt+C");
+    EXPECT_EQ(answer(), "Ya existe el registro");
+    fillIn({"8", "", "1500,50", "1.500"});
+    press("Return Esc");
+    EXPECT_EQ(steps(2), list("1|0|48000|1200", "2|10|67500|1690", "6|50|0|0", "8|70|1500|1500"));
+}
+
+TEST_F(Scales, AValueTypedBeforeItsStepDoesNotOverwriteStepZero)
+{
+    database.run("INSERT INTO ESCALON VALUES (2, 0, 0, 900, 0)");
+    openSteps(2);
+    clickCell(3, 2);
+    type("5");
+    EXPECT_EQ(answer(), "Ya existe el registro");
+    type("9");
     press("Alt+C Esc");
-    EXPECT_EQ(steps(2), list("1|0|48000|1200", "2|10|67500|1690", "6|50|0|0"));
+    EXPECT_EQ(steps(2), list("0|0|900|0", "1|0|48000|1200", "2|10|67500|1690", "9|0|5|0"));
 }
 
 TEST_F(Scales, StepsAndThenTheScaleAreDeletedAfterTheirChecks)
@@ -223,6 +238,10 @@ TEST_F(ScaleLocks, TheGridCatchesUpWithAnotherWorkstation)
     database.run("DELETE FROM ESCALON WHERE EscaCod = 2 AND Escalon = 1");
     click(deleteButton);
     EXPECT_EQ(answer(), "No se encontró el registro");
+    press("Tab");
+    type("3");
+    EXPECT_EQ(answer(), "No se encontró el registro");
+    EXPECT_EQ(rows().last() + mode(), "1,00|3,00|48000|1200Insertar");
     press("Esc");
     EXPECT_EQ(steps(2), list("2|10|67500|1690", "4|40|400|4000", "5|50|0|0"));
 }

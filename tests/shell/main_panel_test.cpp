@@ -65,11 +65,11 @@ TEST_F(MainPanel, EverythingWorksByMouseAlone)
 {
     start();
     clickCell(1, 2);
-    click("Limpiar");
+    doubleClick("Limpiar");
     clickCell(1, 3);
     click("Mover");
     doubleClickCell(6, 1);
-    EXPECT_EQ(bindings("3, 4"), list("3|", "4|PIRIA1"));
+    EXPECT_EQ(bindings("2, 3, 4"), list("2|CAJA1", "3|", "4|PIRIA1"));
 
     clickCell(2, 0);
     type("1");

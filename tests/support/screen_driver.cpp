@@ -236,6 +236,11 @@ void ScreenDriver::click(const QString& control, Qt::MouseButton button)
     clickAt([&] { return middleOf(find(control)); }, button);
 }
 
+void ScreenDriver::doubleClick(const QString& control)
+{
+    clickAt([&] { return middleOf(find(control)); }, Qt::LeftButton, 2);
+}
+
 void ScreenDriver::clickCell(int row, int column)
 {
     clickAt([&] { return cellOf(gridOf(*m_window), row, column); });

@@ -37,6 +37,7 @@ public:
     void fillIn(const QStringList& values);
     void paste(const QString& text);
     void click(const QString& control, Qt::MouseButton button = Qt::LeftButton);
+    void doubleClick(const QString& control);
     void clickCell(int row, int column);
     void doubleClickCell(int row, int column);
     void clickHeader(int column, Qt::MouseButton button = Qt::LeftButton);
@@ -90,7 +91,8 @@ private:
     std::condition_variable m_changed;
     enum class Step { Posted, Begun, Settled } m_step = Step::Settled;
     QMetaObject::Connection m_idleWatch;
-    ulong m_timestamp = 0;
+    /// Qt remembers the last click from one test to the next, so time must not start again.
+    static inline ulong m_timestamp = 0;
 };
 
 } // namespace vardel::test

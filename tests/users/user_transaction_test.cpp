@@ -146,8 +146,9 @@ TEST_F(Users, PromptsFillTheirFields)
     click("Prompt3248");
     press("Ctrl+End Return Tab F4 Down Return Tab F4 Down Down Return");
     EXPECT_EQ(text(scale) + "|" + text(step) + "|" + text(branch), "3|2.00|3");
-    press("F4 Esc Return");
-    EXPECT_EQ(stored(2, "EscaCod, Escalon, UsuaDefSuc"), "3|2|3");
+    press("F4 Esc");
+    fillIn({"4"});
+    EXPECT_EQ(stored(2, "EscaCod, Escalon, UsuaDefSuc"), "3|2|4");
 }
 
 TEST_F(Users, NavigationEndsThePinAndGuardsUnsavedInput)
@@ -232,9 +233,10 @@ TEST_F(UserLocks, AnUpdateThatFailsSaysSoAndKeepsTheInput)
     EXPECT_EQ(text(name), "NUEVO");
 
     otherCommits();
-    database.run("UPDATE USUARI SET UsuaWkSt = 'TALLER' WHERE UsuaCod = 11");
+    database.run("UPDATE USUARI SET UsuaWkSt = 'TALLER', UsuaDefSuc = 4 WHERE UsuaCod = 11");
     press("Alt+C");
-    EXPECT_EQ(stored(11, "UsuaNom, UsuaWkSt"), "NUEVO|TALLER") << "the other program's change stays";
+    EXPECT_EQ(stored(11, "UsuaNom, UsuaWkSt, UsuaDefSuc"), "NUEVO|TALLER|4")
+        << "the other program's change stays";
 
     type("perdido");
     database.run("DELETE FROM USUARI WHERE UsuaCod = 11");

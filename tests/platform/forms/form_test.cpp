@@ -98,7 +98,7 @@ TEST_F(FormTest, NumbersKeepToTheirMask)
 TEST_F(FormTest, DatesFollowTheCenturyRuleAndAnImpossibleOneKeepsTheFocus)
 {
     press("Tab Tab");
-    fillIn({"5/3/40", "311239"});
+    fillIn({"5/3/40", "31122039"});
     EXPECT_EQ(valueOf("date"), QDate(1940, 3, 5));
     EXPECT_EQ(text("date"), "05/03/1940");
     EXPECT_EQ(valueOf("day"), QDate(2039, 12, 31));
@@ -165,6 +165,16 @@ TEST_F(FormTest, MenusWorkByMouseAndByAltKey)
     EXPECT_EQ(text("name"), "A");
     press("Alt+A Down Return");
     EXPECT_TRUE(hasReturned());
+}
+
+TEST_F(FormTest, AfterTheMenuBarTheFieldIsAsItWasAndTabGoesOn)
+{
+    type("abc");
+    press("Tab Shift+Tab Alt+A Esc Esc");
+    type("d");
+    EXPECT_EQ(text("name"), "D");
+    press("Alt+A Esc Tab");
+    EXPECT_EQ(focus(), "amount");
 }
 
 TEST_F(FormTest, AnErrorIsShownAndTheFormGoesOn)

@@ -20,6 +20,8 @@ bool Control::canTakeFocus() const
 
 void Control::showFocus()
 {
+    // Styles mark the focus only once Qt has seen it moved by a key, and Qt sees no keys.
+    m_widget.window()->setAttribute(Qt::WA_KeyboardFocusChange);
     m_widget.setFocus();
 }
 

@@ -29,6 +29,8 @@ struct Mask {
 
     int pixels(const QFontMetrics& font) const;
     Qt::Alignment alignment() const;
+
+    friend bool operator==(const Mask&, const Mask&) = default;
 };
 
 namespace mask {

@@ -3,6 +3,7 @@
 #include "platform/forms/controls/pickers.h"
 #include "platform/forms/form.h"
 #include "platform/host/messages.h"
+#include "platform/values/session_settings.h"
 
 #include <QMouseEvent>
 #include <QValidator>
@@ -89,6 +90,7 @@ bool TextField::canTakeFocus() const
 
 void TextField::enter()
 {
+    m_inRefusedFraction = false;
     selectAll();
 }
 
@@ -107,26 +109,49 @@ bool TextField::takeKey(const Keystroke& stroke)
 {
     if (belongsToForm(stroke.key))
         return false;
-    // Qt would take away the selected text before it refused the character.
-    if (stroke.text.size() == 1 && stroke.text.front().isPrint() &&
-        !stroke.modifiers.testFlag(Qt::ControlModifier) && !m_mask.takes(stroke.text.front()))
-        return true;
-    // In a field of one character, each key takes the place of the one before.
-    if (m_mask.width == 1)
+    const bool printable = stroke.text.size() == 1 && stroke.text.front().isPrint() &&
+                           !stroke.modifiers.testFlag(Qt::ControlModifier);
+    if (!printable)
+        m_inRefusedFraction = false;
+    if (!printable || makeRoomFor(stroke.text.front()))
+        passToWidget(stroke);
+    return true;
+}
+
+/// False for a character that must not reach Qt, which would take away the selected text before it refused
+/// it.
+bool TextField::makeRoomFor(QChar character)
+{
+    // A whole number drops the decimals typed for it, or 1500,50 would become 150050.
+    if (m_mask.type == ValueType::Number && m_mask.decimals == 0 &&
+        character == sessionSettings().decimalSeparator)
+        m_inRefusedFraction = true;
+    if (m_inRefusedFraction || !m_mask.takes(character))
+        return false;
+
+    if (m_mask.width == 1) {
+        // Each key takes the place of the one before.
         selectAll();
-    passToWidget(stroke);
+    } else if (m_mask == mask::shortDate && character.isDigit() && !hasSelectedText() &&
+               cursorPosition() == m_mask.width) {
+        // The year keeps its last two digits, or 2031 would become 20.
+        setText(displayText().left(6) + displayText().back());
+        setCursorPosition(m_mask.width - 1);
+    }
     return true;
 }
 
 void TextField::redraw()
 {
     const QString shown = m_mask.format(value());
-    if (shown == displayText())
-        return;
     const QSignalBlocker notAnEdit{this};
+    // Also when the text is the same: setting it ends the undo history, which may be another row's.
+    const bool same = shown == displayText();
+    const int cursor = cursorPosition();
+    const bool selected = hasSelectedText();
     setText(shown);
-    setCursorPosition(0);
-    if (holdsFocus())
+    setCursorPosition(same ? cursor : 0);
+    if (holdsFocus() && (selected || !same))
         selectAll();
 }
 
@@ -148,6 +173,13 @@ bool TextField::event(QEvent* event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
         return takeMouse(*static_cast<QMouseEvent*>(event)) || QLineEdit::event(event);
+    case QEvent::FocusOut:
+        if (holdsFocus()) {
+            // A list, a box or a menu only borrows the focus. For this reason Qt keeps the selection.
+            QFocusEvent borrowed{QEvent::FocusOut, Qt::PopupFocusReason};
+            return QLineEdit::event(&borrowed);
+        }
+        return QLineEdit::event(event);
     case QEvent::ContextMenu:
         return !holdsFocus() || m_mask.type != ValueType::Text || QLineEdit::event(event);
     default:
@@ -158,6 +190,7 @@ bool TextField::event(QEvent* event)
 bool TextField::takeMouse(const QMouseEvent& event)
 {
     const bool pressed = event.type() == QEvent::MouseButtonPress;
+    m_inRefusedFraction = m_inRefusedFraction && !pressed;
     if (pressed && event.button() == Qt::RightButton && m_mask.type != ValueType::Text) {
         if (holdsFocus())
             form().post([this] { pickValue(); });

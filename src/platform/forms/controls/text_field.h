@@ -32,11 +32,13 @@ protected:
 
 private:
     bool holdsFocus() const;
+    bool makeRoomFor(QChar character);
     bool takeMouse(const QMouseEvent& event);
     void pickValue();
 
     Mask m_mask;
     const Control* m_holder = this;
+    bool m_inRefusedFraction = false;
 };
 
 } // namespace vardel

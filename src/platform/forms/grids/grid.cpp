@@ -100,7 +100,7 @@ void Grid::setCurrent(int row, int column)
     carryEditorTo(row);
     redraw();
     if (TextField* cell = editor())
-        cell->selectAll();
+        cell->enter();
 }
 
 void Grid::carryEditorTo(int row)

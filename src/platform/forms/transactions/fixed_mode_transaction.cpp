@@ -56,7 +56,8 @@ bool FixedModeTransaction::keyFound(const Row& row)
         return Transaction::keyFound(row);
     if (m_openingMode == TrnMode::INS) {
         showNew();
-        return succeeded(DbStatus::Duplicate);
+        warnOf(DbStatus::Duplicate);
+        return false;
     }
     show(row);
     return true;
@@ -64,7 +65,10 @@ bool FixedModeTransaction::keyFound(const Row& row)
 
 bool FixedModeTransaction::keyNotFound()
 {
-    return m_openingMode == TrnMode::INS ? Transaction::keyNotFound() : succeeded(DbStatus::NoRow);
+    if (m_openingMode == TrnMode::INS)
+        return Transaction::keyNotFound();
+    warnOf(DbStatus::NoRow);
+    return false;
 }
 
 void FixedModeTransaction::navigatedTo(const Row& row)

@@ -4,11 +4,9 @@
 
 namespace vardel {
 
-bool succeeded(DbStatus status)
+void warnOf(DbStatus status)
 {
     switch (status) {
-    case DbStatus::Done:
-        return true;
     case DbStatus::Duplicate:
         messages().warn("Ya existe el registro");
         break;
@@ -18,11 +16,16 @@ bool succeeded(DbStatus status)
     case DbStatus::Locked:
         messages().warn("Registro reservado por otro");
         break;
-    case DbStatus::MissingObject:
-        // The database's own text has been shown.
+    case DbStatus::MissingObject: // The database's own text has been shown.
+    case DbStatus::Done:
         break;
     }
-    return false;
+}
+
+bool succeeded(DbStatus status)
+{
+    warnOf(status);
+    return status == DbStatus::Done;
 }
 
 StoredRows::StoredRows(Database& database, TableDefinition table)
@@ -59,7 +62,7 @@ StoredRows::Read StoredRows::lock(const Row& key)
 {
     Read read = tryLock(key);
     if (read.refused())
-        succeeded(read.status);
+        warnOf(read.status);
     return read;
 }
 

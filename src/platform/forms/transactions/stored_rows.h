@@ -39,7 +39,9 @@ private:
     TableDefinition m_table;
 };
 
-/// Tells the user why a call on one row did not succeed. True, with no message, for Done.
+/// Tells the user why a call on one row did not succeed.
+void warnOf(DbStatus status);
+/// True for Done; otherwise the user is told why not.
 bool succeeded(DbStatus status);
 
 } // namespace vardel

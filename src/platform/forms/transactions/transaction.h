@@ -122,6 +122,7 @@ private:
     std::vector<Link> m_chain;
     /// How many fields, from the key on, have passed their check.
     std::size_t m_validated = 0;
+    /// The record as it was last read or written.
     Row m_carried;
     Value m_shownKey;
     TrnMode m_mode = TrnMode::UPD;

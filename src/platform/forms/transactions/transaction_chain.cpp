@@ -142,6 +142,7 @@ bool Transaction::validateAndWrite()
         returnTo(*openFieldBefore(m_chain.size()));
         return false;
     }
+    m_carried = record();
     m_unsavedInput = false;
     m_pendingCommit = m_mode;
     return true;
@@ -149,13 +150,13 @@ bool Transaction::validateAndWrite()
 
 bool Transaction::update()
 {
-    // A commit may have ended the key read's lock since. What the user cannot change is therefore taken
+    // A commit may have ended the key read's lock since. Whatever the user has not changed is therefore taken
     // from a fresh locked read, or the update would undo another program's change.
     std::optional<Row> row = m_stored.lockExisting(record());
     if (!row)
         return false;
     for (const Link& link : m_chain) {
-        if (link.field->canTakeFocus())
+        if (link.field->value() != m_carried[link.column])
             row->set(link.column, link.field->value());
     }
     return m_stored.update(*row);

@@ -92,18 +92,27 @@ bool TransactionGrid::settleKey()
     const Row typed = current();
     const Value& key = typed[nameOf(keyColumn)];
     const StoredRows::Read read = m_stored.lock(withHeader(typed));
-    if (read.refused()) {
-        if (m_state == RowState::Untouched)
+    int target = rowWithKey(key);
+    // Values typed for one row must neither overwrite those stored under another key nor be dropped.
+    const bool taken = read.row && target != currentRow() && !m_typedColumns.empty();
+    if (read.refused() || taken) {
+        if (taken) {
+            warnOf(DbStatus::Duplicate);
+            m_state = RowState::KeyRetyped;
+        } else if (m_state == RowState::Untouched) {
             revert();
+        }
         setCurrent(currentRow(), keyColumn);
         return false;
     }
+    if (!read.row && target == currentRow()) {
+        // All that the vanished row showed moves to the insertion row, where Confirm stores it again.
+        warnOf(DbStatus::NoRow);
+        for (int column = keyColumn + 1; column <= lastColumn(); ++column)
+            m_typedColumns.insert(column);
+    }
 
     table().replace(currentRow(), m_unchanged);
-    int target = rowWithKey(key);
-    // Values typed for one key must not overwrite those stored under another.
-    if (read.row && keyIsPending() && target != currentRow())
-        m_typedColumns.clear();
     // Another workstation may have stored or deleted the row since the grid was loaded.
     if (read.row && target < 0) {
         target = lastRow();

@@ -130,7 +130,9 @@ bool InputQueue::eventFilter(QObject* receiver, QEvent* event)
 
 bool InputQueue::takeKey(const QWidget& receiver, const Keystroke& key)
 {
-    if (&receiver != m_desktop.window() && !m_desktop.isAncestorOf(&receiver))
+    const bool leavesMenuBar = receiver.inherits("QMenuBar") && !QApplication::activePopupWidget() &&
+                               (key.key == Qt::Key_Tab || key.key == Qt::Key_Backtab);
+    if (&receiver != m_desktop.window() && !m_desktop.isAncestorOf(&receiver) && !leavesMenuBar)
         return false;
     if (m_ignoring)
         m_escapeIgnored = m_escapeIgnored || key.key == Qt::Key_Escape;

@@ -45,8 +45,11 @@ MainWindow::MainWindow()
     instance() = this;
     setCentralWidget(m_desktop);
     setContextMenuPolicy(Qt::NoContextMenu);
-    // The forms must not jump when a screen without menus follows one that has them.
     menuBar()->setNativeMenuBar(false);
+    // Some styles do not show that Alt has given the keyboard to the menu bar.
+    menuBar()->setStyleSheet(
+        "QMenuBar::item:selected { background: palette(highlight); color: palette(highlighted-text); }");
+    // The forms must not jump when a screen without menus follows one that has them.
     menuBar()->setMinimumHeight(fontMetrics().height() + 10);
 
     m_modePanel->setFrameStyle(QFrame::StyledPanel);
