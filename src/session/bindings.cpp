@@ -33,6 +33,9 @@ void pwmover(App& app, int userCode)
 {
     sessionSettings() = decimalComma;
     app.db.execute(leaveOnMoving, {userCode});
+    // This step stands whatever is chosen. Holding its locks while the list is open would let two consoles
+    // wait for each other without end.
+    app.db.commit();
     if (const QString workstation = chooseWorkstation(app); !isBlank(workstation)) {
         app.db.execute(bindUser, {workstation, userCode});
         app.db.execute(freeWorkstation, {workstation});
