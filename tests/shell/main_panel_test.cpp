@@ -79,6 +79,38 @@ TEST_F(MainPanel, EverythingWorksByMouseAlone)
     EXPECT_TRUE(hasReturned());
 }
 
+TEST_F(MainPanel, AHeldKeyOrADoubleClickConfirmsOnlyWhatTheUserHasSeen)
+{
+    start();
+    for (int row = 0; row < 2; ++row) {
+        type("2");
+        press("Down");
+    }
+    press("Return");
+    act([] {
+        QTest::simulateEvent(MainWindow::current().windowHandle(), true, Qt::Key_Return, {}, "\r", true);
+    });
+    EXPECT_EQ(bindings("2"), list("2|CAJA1"));
+
+    click("CW441V17");
+    type("PO");
+    doubleClickCell(1, 0);
+    EXPECT_EQ(currentRow(), 0) << "the row that was clicked is no longer in the list";
+    doubleClick("Confirmar");
+    EXPECT_EQ(form(), "CW441");
+    press("Esc");
+    EXPECT_EQ(bindings("2, 3"), list("2|POCITOS1", "3|CAJA2"));
+}
+
+using MainPanelLocks = WithMainPanel<ConsoleOnPostgres>;
+
+TEST_F(MainPanelLocks, AMoveHoldsNoLockWhileItsListIsOpen)
+{
+    start();
+    click("Mover");
+    EXPECT_TRUE(isFree("LOGIN"));
+}
+
 TEST_F(MainPanel, OnlyAReloadClearsTheOptionsAndEnterConfirmsOnlyInTheirColumn)
 {
     start();

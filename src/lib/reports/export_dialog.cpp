@@ -11,6 +11,7 @@ namespace vardel {
 namespace {
 
 constexpr int nameWidth = 40;
+constexpr int longestPath = 4096;
 
 std::vector<Choice> formatsOffered(const QString& preset)
 {
@@ -82,8 +83,8 @@ private:
     /// A chosen path may be longer than the field. It is kept whole: cut, it would name another file.
     void setName(const QString& name)
     {
+        m_name.setCapacity(name.size() > nameWidth ? longestPath : nameWidth);
         m_name.setValue(name);
-        m_name.setToolTip(name.size() > nameWidth ? name : QString{});
     }
 
     void chooseFile()

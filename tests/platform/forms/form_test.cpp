@@ -109,8 +109,11 @@ TEST_F(FormTest, DatesFollowTheCenturyRuleAndAnImpossibleOneKeepsTheFocus)
     EXPECT_EQ(boxTitle(), "Campos");
     EXPECT_EQ(answer(), "Fecha inválida");
     EXPECT_EQ(focus(), "date");
-    press("Delete Tab");
+    press("Delete");
     EXPECT_EQ(valueOf("date"), QDate{});
+    press("End");
+    type("01122026");
+    EXPECT_EQ(valueOf("date"), QDate(2026, 12, 1)) << "an empty date is typed from its start";
 }
 
 TEST_F(FormTest, AValueThatTheMaskCannotShowSurvivesUntilItIsTypedOver)

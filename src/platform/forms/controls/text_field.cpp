@@ -13,14 +13,14 @@ namespace {
 
 class MaskValidator : public QValidator {
 public:
-    MaskValidator(Mask mask, TextField& field) : QValidator(&field), m_mask(mask), m_field(field) {}
+    explicit MaskValidator(TextField& field) : QValidator(&field), m_field(field) {}
 
     State validate(QString& text, int& cursor) const override
     {
         // A stored value may not fit the mask, and Qt lets anything be typed over a text that is invalid.
-        if (text == m_mask.format(m_field.value()))
+        if (text == m_field.shape().format(m_field.value()))
             return Acceptable;
-        const std::optional<QString> accepted = m_mask.accept(text);
+        const std::optional<QString> accepted = m_field.shape().accept(text);
         if (!accepted)
             return Invalid;
         cursor -= static_cast<int>(text.size() - accepted->size());
@@ -29,7 +29,6 @@ public:
     }
 
 private:
-    Mask m_mask;
     const TextField& m_field;
 };
 
@@ -49,7 +48,7 @@ TextField::TextField(Form& form, Mask mask) : Field(form, *this), m_mask(mask)
     if (mask.type == ValueType::Date)
         setInputMask("00/00/" + QString{mask.width - 6, u'0'});
     else
-        setValidator(new MaskValidator{mask, *this});
+        setValidator(new MaskValidator{*this});
     if (mask.type == ValueType::Text)
         setMaxLength(mask.width);
     setValue(mask.emptyValue());
@@ -69,6 +68,14 @@ void TextField::setOpen(bool open)
     if (!open)
         colours.setColor(QPalette::Base, palette().color(QPalette::Window));
     setPalette(colours);
+}
+
+void TextField::setCapacity(int characters)
+{
+    setFixedWidth(width());
+    m_mask.width = characters;
+    const QSignalBlocker notAnEdit{this};
+    setMaxLength(characters);
 }
 
 void TextField::showAsTitle()
@@ -113,7 +120,7 @@ bool TextField::takeKey(const Keystroke& stroke)
                            !stroke.modifiers.testFlag(Qt::ControlModifier);
     if (!printable)
         m_inRefusedFraction = false;
-    if (!printable || makeRoomFor(stroke.text.front()))
+    if (!printable || (!stroke.modifiers.testFlag(Qt::AltModifier) && makeRoomFor(stroke.text.front())))
         passToWidget(stroke);
     return true;
 }
@@ -129,11 +136,13 @@ bool TextField::makeRoomFor(QChar character)
     if (m_inRefusedFraction || !m_mask.takes(character))
         return false;
 
-    if (m_mask.width == 1) {
-        // Each key takes the place of the one before.
+    const bool dateDigit = m_mask.type == ValueType::Date && character.isDigit() && !hasSelectedText();
+    const bool atEnd = cursorPosition() == m_mask.width;
+    if (m_mask.width == 1 ||
+        (dateDigit && (displayText() == m_mask.format(QDate{}) || (atEnd && m_mask == mask::longDate)))) {
+        // The character would find no room, so it starts the field afresh.
         selectAll();
-    } else if (m_mask == mask::shortDate && character.isDigit() && !hasSelectedText() &&
-               cursorPosition() == m_mask.width) {
+    } else if (dateDigit && atEnd) {
         // The year keeps its last two digits, or 2031 would become 20.
         setText(displayText().left(6) + displayText().back());
         setCursorPosition(m_mask.width - 1);

@@ -13,6 +13,9 @@ public:
     TextField(Form& form, Mask mask);
 
     void setOpen(bool open) override;
+    const Mask& shape() const { return m_mask; }
+    /// Lets a text field hold that many characters, without growing on the screen.
+    void setCapacity(int characters);
     /// Shows the value in large bold letters straight on the banner.
     void showAsTitle();
     /// Makes this the editor of a cell of `grid`: it has the focus whenever the grid does.

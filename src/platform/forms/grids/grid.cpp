@@ -18,6 +18,7 @@ Grid::Grid(Form& form, const GridDefinition& definition)
 {
     setHorizontalHeader(new ColumnHeader{this});
     setModel(m_model);
+    connect(m_model, &GridModel::modelReset, this, [this] { m_reloadedSincePress = true; });
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);
@@ -40,6 +41,7 @@ void Grid::setUpHeaders(int visibleRows)
     margin.setHighlightSections(false);
     margin.setFixedWidth(rowHeight);
     margin.setMinimumSectionSize(fontMetrics().height());
+    margin.setMaximumSectionSize(4 * rowHeight);
     margin.setDefaultSectionSize(rowHeight);
     // The height given to one row is the height of all.
     connect(&margin, &QHeaderView::sectionResized, this, [&margin](int, int, int height) {
@@ -190,6 +192,7 @@ bool Grid::takeKey(const Keystroke& stroke)
 
 void Grid::mousePressEvent(QMouseEvent* event)
 {
+    m_reloadedSincePress = false;
     const QModelIndex cell = indexAt(event->pos());
     whenFocused([this, row = cell.row(), column = cell.column()] {
         cellClicked(row < 0 ? m_row : row, column < 0 ? m_column : column);
@@ -204,6 +207,8 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event)
 
 bool Grid::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress && watched == editor())
+        m_reloadedSincePress = false;
     if (event->type() == QEvent::MouseButtonDblClick && watched == editor())
         whenFocused([this] { cellDoubleClicked(); });
     return QTableView::eventFilter(watched, event);

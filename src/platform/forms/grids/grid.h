@@ -46,6 +46,8 @@ protected:
     void setCurrent(int row, int column);
     /// Makes another row current and leaves the editor as it is, in the middle of what is being typed.
     void carryEditorTo(int row);
+    /// The rows have been loaded anew since the mouse button went down, so it points at another.
+    bool reloadedSincePress() const { return m_reloadedSincePress; }
     /// Changes one value of the current row.
     void store(int column, const Value& value);
 
@@ -75,6 +77,7 @@ private:
     QSize m_size;
     int m_row = 0;
     int m_column = 0;
+    bool m_reloadedSincePress = false;
 };
 
 } // namespace vardel

@@ -99,7 +99,9 @@ int GridModel::columnCount(const QModelIndex& parent) const
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
     const GridColumn& column = m_columns[index.column()];
-    if (role == Qt::DisplayRole)
+    // A long text in capitals can be wider than its column.
+    constexpr int longText = 40;
+    if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && column.mask.width > longText))
         return column.mask.format(row(index.row())[column.value]);
     if (role == Qt::TextAlignmentRole)
         return column.mask.alignment().toInt();

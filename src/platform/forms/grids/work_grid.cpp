@@ -49,9 +49,18 @@ void WorkGrid::loadRows(int count)
     const bool grew = !page.empty();
     table().append(std::move(page));
     if (grew && m_sortColumn >= 0)
-        setCurrent(table().sortBy(m_sortColumn, m_sortOrder, currentRow()), currentColumn());
+        sortInNewRows();
     if (overLimit)
         messages().warn(QString("Número de lineas excedió el límite de%1").arg(GridRowLimit));
+}
+
+void WorkGrid::sortInNewRows()
+{
+    // The current row keeps its place on the screen, also when it has been scrolled out of sight.
+    const int belowTop = currentRow() - verticalScrollBar()->value();
+    setCurrent(table().sortBy(m_sortColumn, m_sortOrder, currentRow()), currentColumn());
+    updateGeometries();
+    verticalScrollBar()->setValue(currentRow() - belowTop);
 }
 
 void WorkGrid::loadPageIfNear(int row)
@@ -77,7 +86,14 @@ void WorkGrid::goTo(int row, int column)
 void WorkGrid::cellClicked(int row, int column)
 {
     onClicked();
-    goTo(row, column);
+    if (!reloadedSincePress())
+        goTo(row, column);
+}
+
+void WorkGrid::cellDoubleClicked()
+{
+    if (!reloadedSincePress())
+        onChosen();
 }
 
 void WorkGrid::sortOn(int column)

@@ -31,10 +31,11 @@ protected:
     void goTo(int row, int column) override;
     void cellEdited(const Value& value) override { store(currentColumn(), value); }
     void cellClicked(int row, int column) override;
-    void cellDoubleClicked() override { onChosen(); }
+    void cellDoubleClicked() override;
 
 private:
     void loadRows(int count);
+    void sortInNewRows();
     void loadPageIfNear(int row);
     void sortOn(int column);
 

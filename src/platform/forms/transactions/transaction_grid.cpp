@@ -47,7 +47,8 @@ Row TransactionGrid::withHeader(const Row& row) const
 int TransactionGrid::rowWithKey(const Value& key) const
 {
     for (int row = 0; row < lastRow(); ++row) {
-        if (rows().row(row)[nameOf(keyColumn)] == key)
+        const Row& stored = row == currentRow() ? m_unchanged : rows().row(row);
+        if (stored[nameOf(keyColumn)] == key)
             return row;
     }
     return -1;

@@ -18,6 +18,15 @@ bool isModifier(int key)
            key == Qt::Key_Meta;
 }
 
+/// A key that is held down must not confirm or close one thing after another, each unseen.
+bool mayRepeat(const Keystroke& stroke)
+{
+    const bool command = stroke.key == Qt::Key_Return || stroke.key == Qt::Key_Escape ||
+                         stroke.key == Qt::Key_Space || stroke.modifiers.testFlag(Qt::AltModifier) ||
+                         (stroke.key >= Qt::Key_F1 && stroke.key <= Qt::Key_F12);
+    return !command || stroke.key == Qt::Key_F7 || stroke.key == Qt::Key_F8;
+}
+
 Keystroke keystrokeOf(const QKeyEvent& event)
 {
     Keystroke stroke{event.key(), event.modifiers() & ~Qt::KeypadModifier, event.text()};
@@ -76,8 +85,9 @@ void InputQueue::close()
         m_waiting->quit();
 }
 
-void InputQueue::dropCommands()
+void InputQueue::activeFormChanged()
 {
+    m_formChangedSincePress = true;
     std::erase_if(m_inputs, [](const Input& input) { return std::holds_alternative<Command>(input); });
 }
 
@@ -108,16 +118,20 @@ bool InputQueue::eventFilter(QObject* receiver, QEvent* event)
     const auto& widget = *static_cast<QWidget*>(receiver);
     switch (event->type()) {
     case QEvent::KeyPress: {
-        const Keystroke stroke = keystrokeOf(*static_cast<QKeyEvent*>(event));
-        return !isModifier(stroke.key) && takeKey(widget, stroke);
+        const auto& press = *static_cast<QKeyEvent*>(event);
+        return !isModifier(press.key()) && takeKey(widget, keystrokeOf(press), press.isAutoRepeat());
     }
     case QEvent::InputMethod: {
         // Accented letters typed with a dead key arrive this way.
         const QString text = static_cast<QInputMethodEvent*>(event)->commitString();
         return !text.isEmpty() && takeKey(widget, {.text = text});
     }
-    case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        // The second click would land on a form that the user has not seen yet.
+        return (m_ignoring || m_formChangedSincePress) && widget.window() == m_desktop.window();
+    case QEvent::MouseButtonPress:
+        m_formChangedSincePress = false;
+        [[fallthrough]];
     case QEvent::Wheel:
     case QEvent::ContextMenu:
         return m_ignoring && widget.window() == m_desktop.window();
@@ -128,7 +142,7 @@ bool InputQueue::eventFilter(QObject* receiver, QEvent* event)
     }
 }
 
-bool InputQueue::takeKey(const QWidget& receiver, const Keystroke& key)
+bool InputQueue::takeKey(const QWidget& receiver, const Keystroke& key, bool repeated)
 {
     const bool leavesMenuBar = receiver.inherits("QMenuBar") && !QApplication::activePopupWidget() &&
                                (key.key == Qt::Key_Tab || key.key == Qt::Key_Backtab);
@@ -136,7 +150,7 @@ bool InputQueue::takeKey(const QWidget& receiver, const Keystroke& key)
         return false;
     if (m_ignoring)
         m_escapeIgnored = m_escapeIgnored || key.key == Qt::Key_Escape;
-    else
+    else if (!repeated || mayRepeat(key))
         add(key);
     return true;
 }

@@ -39,8 +39,8 @@ public:
     void close();
     bool isClosed() const { return m_closed; }
 
-    /// Commands belong to the form that was active when they were posted.
-    void dropCommands();
+    /// Commands and clicks belong to the form that was active when they were given.
+    void activeFormChanged();
     void dropEverything() { m_inputs.clear(); }
 
     /// Lets the window repaint, ignoring keys and clicks.
@@ -53,7 +53,7 @@ protected:
 
 private:
     void add(Input input);
-    bool takeKey(const QWidget& receiver, const Keystroke& key);
+    bool takeKey(const QWidget& receiver, const Keystroke& key, bool repeated = false);
 
     QWidget& m_desktop;
     std::deque<Input> m_inputs;
@@ -61,6 +61,7 @@ private:
     bool m_closed = false;
     bool m_ignoring = false;
     bool m_escapeIgnored = false;
+    bool m_formChangedSincePress = false;
 };
 
 } // namespace vardel

@@ -81,14 +81,14 @@ void MainWindow::push(Form& form)
     if (!m_forms.empty())
         m_forms.back()->frame().setEnabled(false);
     m_forms.push_back(&form);
-    m_input.dropCommands();
+    m_input.activeFormChanged();
 }
 
 void MainWindow::pop()
 {
     m_forms.back()->frame().hide();
     m_forms.pop_back();
-    m_input.dropCommands();
+    m_input.activeFormChanged();
     if (!m_forms.empty())
         m_forms.back()->activate();
 }

@@ -1,6 +1,7 @@
 #include "platform/forms/window/message_boxes.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -89,6 +90,11 @@ Answer showMessageBox(QWidget& parent, const MessageBox& box)
         buttons << button;
     }
     dialog.setEscapeButton(buttons.last());
+    // The title must not be clipped between the window's own buttons.
+    auto* layout = static_cast<QGridLayout*>(dialog.layout());
+    const int titleWidth = dialog.fontMetrics().horizontalAdvance(box.title) * 6 / 5 + 140;
+    layout->addItem(new QSpacerItem{titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed},
+                    layout->rowCount(), 0, 1, layout->columnCount());
     dialog.show();
     dialog.activateWindow();
     dialog.exec();
