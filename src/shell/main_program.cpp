@@ -14,6 +14,7 @@
 #include "shell/main_panel.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QScreen>
 
 #include <cstdio>
@@ -57,6 +58,7 @@ void setUpMainWindow(MainWindow& window, int screenWidth)
     QFont font{fontName};
     font.setPixelSize(screenWidth > 1000 ? 13 : screenWidth > 700 ? 11 : 8);
     QApplication::setFont(font);
+    window.menuBar()->setFont(font); // Its style sheet keeps it from following the others.
     window.setWindowTitle("Produccion");
     if (fileExists(helpFile))
         window.setHelpFile(hostPath(helpFile));
