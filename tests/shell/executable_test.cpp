@@ -19,6 +19,9 @@ protected:
     {
         sandbox.setVariable("DISPLAY", display.name());
         sandbox.setVariable("QT_QPA_PLATFORM", "xcb");
+        // On an X server Qt looks for the accessibility bus, and that library never frees its tables.
+        writeFile("known-leaks", "leak:libdbus-1.so\n");
+        sandbox.setVariable("LSAN_OPTIONS", "suppressions=known-leaks");
         program.setProcessChannelMode(QProcess::ForwardedChannels);
     }
 
