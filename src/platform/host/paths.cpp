@@ -73,7 +73,9 @@ bool fileExists(const QString& path)
 
 QString privateTempFolder()
 {
-    const QString folder = QDir::tempPath() + QString("/vardel-%1").arg(getuid());
+    // TMPDIR may name a folder that is not there.
+    const QString parent = QFileInfo{QDir::tempPath()}.isDir() ? QDir::tempPath() : "/tmp";
+    const QString folder = parent + QString("/vardel-%1").arg(getuid());
     const QByteArray name = QFile::encodeName(folder);
     mkdir(name.constData(), S_IRWXU);
     // Its name can be guessed, so somebody else may have put a folder or a link there first.

@@ -7,6 +7,9 @@
 #include <QProcess>
 #include <QScopeGuard>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace vardel {
 namespace {
 
@@ -41,14 +44,21 @@ std::optional<int> runProgram(const QString& program, const QStringList& argumen
                               std::optional<std::chrono::seconds> timeLimit)
 {
     QProcess process;
+    // A launcher leaves the work to its children, so what may have to be ended gets a process group.
+    if (timeLimit)
+        process.setChildProcessModifier([] { setpgid(0, 0); });
     if (!start(process, program, arguments))
         return std::nullopt;
-    if (!waitForEnd(process,
-                    timeLimit ? QDeadlineTimer{*timeLimit} : QDeadlineTimer{QDeadlineTimer::Forever})) {
-        process.kill();
+
+    const auto endUnfinished = qScopeGuard([&] {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        const auto id = static_cast<pid_t>(process.processId());
+        kill(timeLimit ? -id : id, SIGKILL);
         process.waitForFinished();
-    }
-    return exitStatus(process);
+    });
+    const auto deadline = timeLimit ? QDeadlineTimer{*timeLimit} : QDeadlineTimer{QDeadlineTimer::Forever};
+    return waitForEnd(process, deadline) ? exitStatus(process) : std::nullopt;
 }
 
 bool startProgram(const QString& program, const QStringList& arguments)

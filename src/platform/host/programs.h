@@ -8,7 +8,8 @@
 namespace vardel {
 
 /// Runs a program, without a shell, and waits for it while the window keeps repainting.
-/// Gives its exit status; nothing when it could not be started, crashed, or was ended at `timeLimit`.
+/// Gives its exit status; nothing when it could not be started, crashed, or was ended at `timeLimit`,
+/// which also ends the programs that it has started.
 std::optional<int> runProgram(const QString& program, const QStringList& arguments,
                               std::optional<std::chrono::seconds> timeLimit = std::nullopt);
 

@@ -4,6 +4,7 @@
 #include "platform/host/settings.h"
 #include "platform/values/error.h"
 #include "support/printers.h"
+#include "support/recorded_messages.h"
 #include "support/sandbox.h"
 #include "support/tools.h"
 
@@ -41,6 +42,13 @@ TEST(HostPath, RefusesATemporaryFolderThatOthersCanEnter)
     EXPECT_THROW(privateTempFolder(), Error);
 }
 
+TEST(HostPath, AMissingTemporaryFolderGivesWayToTheSystems)
+{
+    test::Sandbox sandbox;
+    sandbox.setVariable("TMPDIR", sandbox.path("missing"));
+    EXPECT_EQ(QFileInfo{privateTempFolder()}.path(), "/tmp");
+}
+
 TEST(Identity, TakesTheUserFromTheAccountDatabase)
 {
     test::Sandbox sandbox;
@@ -59,6 +67,19 @@ TEST(Programs, PassArgumentsUntouchedAndReportFailures)
     EXPECT_EQ(runProgram("sleep", {"60"}, std::chrono::seconds{0}), std::nullopt);
     sandbox.installProgram("xdg-open", "exit 3");
     EXPECT_FALSE(openDocument("kept"));
+}
+
+TEST(Programs, OneThatIsEndedTakesItsChildrenWithIt)
+{
+    test::Sandbox sandbox;
+    sandbox.installProgram("launcher", "exec 9>held; flock 9; sleep 600 & touch started; wait");
+    test::RecordedMessages user;
+    user.whileWaiting = [] {
+        if (fileExists("started"))
+            throw ProgramEnd{};
+    };
+    EXPECT_THROW(runProgram("launcher", {}, std::chrono::minutes{2}), ProgramEnd);
+    EXPECT_EQ(test::runTool("flock", {"--wait", "30", "held", "true"}).status, 0);
 }
 
 } // namespace
