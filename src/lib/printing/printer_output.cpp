@@ -2,7 +2,6 @@
 
 #include "platform/office/printing/printer_dialog.h"
 #include "platform/office/printing/spooler.h"
-#include "platform/values/error.h"
 #include "platform/values/text.h"
 
 #include <QPainter>
@@ -58,8 +57,8 @@ void xxprint(const QString& text)
     if (!printer)
         return;
     printerDestination().clear();
-    if (!printLine(*printer, text))
-        throw Error("La impresora no está lista.");
+    printWithRetries(printer->outputFileName().isEmpty() ? printer->printerName() : printer->outputFileName(),
+                     [&] { return printLine(*printer, text); });
 }
 
 ReportPrinter& reportPrinter()

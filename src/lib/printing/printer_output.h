@@ -11,7 +11,8 @@ QString& printerDestination();
 /// whose name begins with `name`. A local port, no match or no name mean the default printer.
 void xPrint(const QString& name);
 
-/// Sends the text to the printer as raw bytes of Windows Latin-1. Raises an Error when it is not ready.
+/// Sends the text to the printer as raw bytes of Windows Latin-1. When it is not ready the user is asked
+/// whether to retry; giving up raises an Error.
 void lpr(const QString& text);
 
 /// Prints one line on a printer that the user picks, then goes back to the default printer.

@@ -3,6 +3,7 @@
 #include "platform/values/error.h"
 #include "support/next_dialog.h"
 #include "support/printers.h"
+#include "support/recorded_messages.h"
 #include "support/sandbox.h"
 #include "support/tools.h"
 
@@ -59,8 +60,13 @@ TEST_F(PrinterOutput, AJobThatCannotGoOutIsAnError)
     EXPECT_THROW(lpr("x"), Error);
 
     xPrint("");
-    sandbox.installProgram("lp", "exit 1");
+    sandbox.installProgram("lp", "echo >>attempts; [ $(wc -l <attempts) = 4 ]");
+    RecordedMessages user;
+    user.answers = {Answer::Yes, Answer::No, Answer::Yes};
     EXPECT_THROW(lpr("x"), Error);
+    EXPECT_NO_THROW(lpr("x"));
+    EXPECT_EQ(user.boxTexts(),
+              QStringList(3, "La impresora predeterminada no está lista. ¿Reintenta? (S/N)"));
 }
 
 TEST_F(PrinterOutput, OneLineGoesToThePrinterThatTheUserPicks)

@@ -3,6 +3,7 @@
 #include "platform/host/files.h"
 #include "platform/host/messages.h"
 #include "platform/host/paths.h"
+#include "platform/office/printing/printer_dialog.h"
 #include "platform/values/error.h"
 #include "platform/values/session_settings.h"
 
@@ -118,12 +119,8 @@ double arrangePage(QPrinter& printer, qsizetype lineLength)
     return points;
 }
 
-Error notPrinted()
-{
-    return Error("No se pudo imprimir el listado. Verifique la impresora o el archivo de destino.");
-}
-
-void paint(const Extract& extract, QPrinter& printer)
+/// False when the printer does not take the pages.
+bool paint(const Extract& extract, QPrinter& printer)
 {
     const Lines lines{extract};
     const QString heading = lines.heading();
@@ -132,7 +129,7 @@ void paint(const Extract& extract, QPrinter& printer)
 
     QPainter painter;
     if (!painter.begin(&printer))
-        throw notPrinted();
+        return false;
     const QFont font = listingFont(points);
     const QFontMetricsF metrics{font, &printer};
     painter.setFont(font);
@@ -145,7 +142,7 @@ void paint(const Extract& extract, QPrinter& printer)
 
     for (int page = 0; page < pageCount; ++page) {
         if (page > 0 && !printer.newPage())
-            throw notPrinted();
+            return false;
         const Lines::Strip strip = strips[page % strips.size()];
         const auto draw = [&](int lineNumber, const QString& line) {
             painter.drawText(QPointF{0, lineNumber * lineHeight + metrics.ascent()},
@@ -161,8 +158,7 @@ void paint(const Extract& extract, QPrinter& printer)
                          QString("Página %1 de %2").arg(page + 1).arg(pageCount));
         messages().keepResponsive();
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        throw notPrinted();
+    return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
 } // namespace
@@ -171,17 +167,18 @@ void printListing(const Extract& extract, QPrinter& printer)
 {
     const QString target = printer.outputFileName();
     if (target.isEmpty())
-        return paint(extract, printer);
+        return printWithRetries(printer.printerName(), [&] { return paint(extract, printer); });
 
     // Qt would write straight over the chosen file, and does not notice a full disk.
     QTemporaryFile aside{privateTempFolder() + "/listadoXXXXXX.pdf"};
-    if (!aside.open())
-        throw notPrinted();
-    printer.setOutputFileName(aside.fileName());
-    paint(extract, printer);
-    const QByteArray document = aside.readAll();
+    QByteArray document;
+    if (aside.open()) {
+        printer.setOutputFileName(aside.fileName());
+        if (paint(extract, printer))
+            document = aside.readAll();
+    }
     if (!document.right(16).contains("%%EOF"))
-        throw notPrinted();
+        throw Error("No se pudo imprimir el listado. Verifique que haya espacio en el disco.");
     replaceFile(target, document);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/host/paths.h"
 #include "platform/host/programs.h"
+#include "platform/office/printing/printer_dialog.h"
 #include "platform/values/error.h"
 
 #include <QProcess>
@@ -74,9 +75,7 @@ void printRaw(const QString& destination, const QByteArray& bytes)
     const QStringList arguments = destinationArguments(destination) << "-s"
                                                                     << "-o"
                                                                     << "raw" << job.fileName();
-    if (runProgram("lp", arguments, spoolerTimeLimit) != 0)
-        throw Error(QString("La impresora %1 no está lista.")
-                        .arg(destination.isEmpty() ? "predeterminada" : destination));
+    printWithRetries(destination, [&] { return runProgram("lp", arguments, spoolerTimeLimit) == 0; });
 }
 
 } // namespace vardel

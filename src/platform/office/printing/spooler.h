@@ -18,7 +18,7 @@ struct InstalledPrinter {
 std::vector<InstalledPrinter> installedPrinters();
 
 /// Hands bytes to a printer as they are. `destination` is a network path, the port of a network printer,
-/// or empty for the default printer. Raises an Error when the spooler does not take them.
+/// or empty for the default printer. When the spooler does not take them, see printWithRetries.
 void printRaw(const QString& destination, const QByteArray& bytes);
 
 } // namespace vardel
