@@ -2,6 +2,7 @@
 
 #include "platform/office/dialogs.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -106,6 +107,9 @@ QWidget* keyboardTarget()
 void strike(const Key& key)
 {
     const QPointer target = keyboardTarget();
+    // Shortcuts work only in the active window, and the window system may not have caught up yet.
+    if (target && !QApplication::activePopupWidget())
+        QApplication::setActiveWindow(target->window());
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         QKeyEvent event{type, key.code, key.modifiers, key.text};
         if (target)
@@ -113,16 +117,36 @@ void strike(const Key& key)
     }
 }
 
+/// Hands out one key each time the program waits for the user. So a key that opens a window leaves the
+/// next ones to that window, and none arrives during a long step, which would ignore it.
+class KeyboardBuffer : public QObject {
+public:
+    static void type(const QList<Key>& keys)
+    {
+        static auto* buffer = new KeyboardBuffer;
+        buffer->m_keys << keys;
+    }
+
+private:
+    KeyboardBuffer() : QObject(qApp)
+    {
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (!m_keys.isEmpty())
+                QMetaObject::invokeMethod(
+                    this, [key = m_keys.takeFirst()] { strike(key); }, Qt::QueuedConnection);
+        });
+    }
+
+    QList<Key> m_keys;
+};
+
 } // namespace
 
 zelvtimer::zelvtimer()
 {
     m_timer.callOnTimeout([this] {
         stop();
-        // Queued one by one, so that a key which opens a dialog leaves the next ones to that dialog.
-        for (const Key& key : keysOf(m_keys))
-            QMetaObject::invokeMethod(
-                qApp, [key] { strike(key); }, Qt::QueuedConnection);
+        KeyboardBuffer::type(keysOf(m_keys));
     });
 }
 

@@ -4,7 +4,8 @@
 
 namespace vardel {
 
-/// Types a key sequence once, after a delay; each key goes to whatever has the focus when its turn comes.
+/// Types a key sequence once, after a delay. Each key goes to whatever has the focus when the program next
+/// waits for the user.
 ///
 /// A sequence holds plain characters and key names in braces: {ENTER}, {TAB}, {BACKTAB}, {ESC},
 /// {BACKSPACE}, {SPACEBAR}, {INS}, {DEL}, {HOME}, {END}, {PGUP}, {PGDN}, {LEFTARROW}, {RIGHTARROW},

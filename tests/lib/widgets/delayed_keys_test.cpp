@@ -22,8 +22,14 @@ protected:
 
     void waitForText(const QLineEdit& field, const QString& text)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return field.text() == text; }, 30'000))
-            << field.text().toStdString();
+        QEventLoop waiting;
+        QObject::connect(&field, &QLineEdit::textChanged, &waiting, [&](const QString& now) {
+            if (now == text)
+                waiting.quit();
+        });
+        QTimer::singleShot(30'000, &waiting, &QEventLoop::quit);
+        waiting.exec();
+        EXPECT_EQ(field.text(), text);
     }
 
     QWidget window;
