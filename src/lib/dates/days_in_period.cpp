@@ -5,47 +5,41 @@
 #include <algorithm>
 
 namespace vardel {
+namespace {
 
-int DiasEnPeriodo::Period::days() const
+int daysOf(QDate from, QDate to)
 {
-    return from.isValid() && to.isValid() ? static_cast<int>(from.daysTo(to)) + 1 : 0;
+    return from.isValid() && from <= to ? static_cast<int>(from.daysTo(to)) + 1 : 0;
 }
 
-DiasEnPeriodo::Period DiasEnPeriodo::Period::clippedTo(const Period& other) const
-{
-    Period shared;
-    periodoEnPeriodo(other.from, other.to, from, to, shared.from, shared.to);
-    return shared;
-}
+} // namespace
 
 DiasEnPeriodo::DiasEnPeriodo(QDate from, QDate to, bool sum)
-    : m_base{from, from.isValid() ? to : QDate{}}, m_sum(sum)
+    : m_from(from), m_to(from.isValid() ? to : QDate{}), m_sum(sum)
 {
 }
 
 void DiasEnPeriodo::addPeriodo(QDate from, QDate to)
 {
-    const Period added = Period{from, to}.clippedTo(m_base);
-    if (added.days() > 0)
-        m_days += added.days() - (m_sum ? 0 : cover(added));
+    periodoEnPeriodo(m_from, m_to, from, to, from, to);
+    if (daysOf(from, to) == 0)
+        return;
+    const int added = m_sum ? daysOf(from, to) : uncountedDays(from, to);
+    m_days += added;
+    if (!m_sum && added > 0)
+        m_counted.assign(topep() + 1, {from, to});
 }
 
-int DiasEnPeriodo::cover(const Period& added)
+int DiasEnPeriodo::uncountedDays(QDate from, QDate to) const
 {
-    int alreadyCovered = 0;
-    Period merged = added;
-    std::vector<Period> covered;
-    for (const Period& earlier : m_covered) {
-        const int shared = added.clippedTo(earlier).days();
-        alreadyCovered += shared;
-        if (shared > 0)
-            merged = {std::min(merged.from, earlier.from), std::max(merged.to, earlier.to)};
-        else
-            covered.push_back(earlier);
+    array byStart = m_counted;
+    byStart.sort(1, topep());
+    int inGaps = 0;
+    for (int row = 1; row <= topep(); ++row) {
+        inGaps += daysOf(from, std::min(to, byStart.get(row, 1).date().addDays(-1)));
+        from = std::max(from, byStart.get(row, 2).date().addDays(1));
     }
-    covered.push_back(merged);
-    m_covered = std::move(covered);
-    return alreadyCovered;
+    return inGaps + daysOf(from, to);
 }
 
 DiasEnPeriodo diasEnPeriodo(QDate from, QDate to, bool sum)

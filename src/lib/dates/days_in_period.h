@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/values/value.h"
-
-#include <vector>
+#include "lib/arrays/array.h"
 
 namespace vardel {
 
@@ -17,23 +15,22 @@ public:
     void addPeriodo(QDate from, QDate to);
     int getDias() const { return m_days; }
 
+    QDate dfch() const { return m_from; }
+    QDate hfch() const { return m_to; }
+    bool sumar() const { return m_sum; }
+    int dias() const { return m_days; }
+    /// Without `sum`: start and end of each period that brought new days, in the first topep() rows.
+    const array& periodos() const { return m_counted; }
+    int topep() const { return m_counted.tope; }
+
 private:
-    struct Period {
-        QDate from;
-        QDate to;
+    int uncountedDays(QDate from, QDate to) const;
 
-        int days() const;
-        Period clippedTo(const Period& other) const;
-    };
-
-    /// Takes the period into m_covered, and tells how many of its days were there already.
-    int cover(const Period& added);
-
-    Period m_base;
+    QDate m_from;
+    QDate m_to;
     bool m_sum;
     int m_days = 0;
-    /// No two of these overlap.
-    std::vector<Period> m_covered;
+    array m_counted{1, 2};
 };
 
 // The same operations as plain functions.

@@ -35,7 +35,8 @@ bool StringTokenizer::hasMoreTokens()
 {
     for (; m_position < m_text.size(); ++m_position) {
         const QChar character = m_text.at(m_position);
-        if (character > u' ' && (m_returnSeparators || !isSeparator(character)))
+        const bool blank = character >= dblanco && character <= hblanco;
+        if (!blank && (m_returnSeparators || !isSeparator(character)))
             return true;
     }
     return false;

@@ -25,6 +25,16 @@ public:
     bool hasMoreTokens();
     Token nextToken();
 
+    /// The codes of the characters that are skipped before a token.
+    static constexpr char16_t dblanco = 0;
+    static constexpr char16_t hblanco = 32;
+
+    const QString& texto() const { return m_text; }
+    const QString& sep() const { return m_separators; }
+    /// The position of the next character to look at, counted from 1.
+    qsizetype i() const { return m_position + 1; }
+    bool parsen() const { return m_parseNumbers; }
+    bool retsep() const { return m_returnSeparators; }
     /// The text of the last token.
     const QString& svalue() const { return m_token; }
     /// While numbers are parsed, the digits that the last token begins with; otherwise 0.

@@ -2,6 +2,7 @@
 
 #include "lib/system/value_types.h"
 #include "lib/text/string_tokenizer.h"
+#include "platform/values/prefix_order.h"
 #include "platform/values/text.h"
 
 #include <algorithm>
@@ -15,16 +16,9 @@ Value boundOf(const QString& token, char type)
     return type == 'N' ? Value{Decimal::leading(token)} : xcast(token, type);
 }
 
-std::weak_ordering compareWithBound(const Value& value, const Value& bound)
-{
-    if (value.type() == ValueType::Text)
-        return compareValues(value.text().left(bound.text().size()), bound);
-    return compareValues(value, bound);
-}
-
 } // namespace
 
-zelvRange::zelvRange(const QString& code, char type, const QString& text) : m_type(type)
+zelvRange::zelvRange(const QString& code, char type, const QString& text) : m_code(code), m_type(type)
 {
     if (!isBlank(code))
         parse(text);
@@ -33,7 +27,7 @@ zelvRange::zelvRange(const QString& code, char type, const QString& text) : m_ty
 bool zelvRange::parse(const QString& text)
 {
     m_list.clear();
-    m_holds = readList(text) ? Holds::Listed : Holds::Nothing;
+    m_count = readList(text) ? static_cast<int>(m_list.size()) : invalid;
     return isValid();
 }
 
@@ -68,10 +62,9 @@ bool zelvRange::isElement(const Value& value) const
 {
     if (xtype(value) != m_type || !isValid())
         return false;
-    return m_holds == Holds::Everything ||
-           std::any_of(m_list.begin(), m_list.end(), [&](const Bounds& bounds) {
-               return std::is_gteq(compareWithBound(value, bounds.low)) &&
-                      std::is_lteq(compareWithBound(value, bounds.high));
+    return m_count == everything || std::any_of(m_list.begin(), m_list.end(), [&](const Bounds& bounds) {
+               return std::is_gteq(compareWithSought(value, bounds.low)) &&
+                      std::is_lteq(compareWithSought(value, bounds.high));
            });
 }
 

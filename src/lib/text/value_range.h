@@ -15,12 +15,19 @@ public:
 
     /// Replaces the list, and tells whether the text was valid. An empty one, or a last comma, is.
     bool parse(const QString& text);
-    bool isValid() const { return m_holds != Holds::Nothing; }
+    bool isValid() const { return m_count != invalid; }
     /// A text that begins with a bound counts as equal to it. An invalid range holds nothing.
     bool isElement(const Value& value) const;
 
+    /// The number of values and ranges read; -1 when the text was invalid, -2 when it holds every value.
+    int tope() const { return m_count; }
+    char tipo() const { return m_type; }
+    const QString& codigo() const { return m_code; }
+
 private:
-    enum class Holds { Listed, Everything, Nothing };
+    static constexpr int invalid = -1;
+    static constexpr int everything = -2;
+
     struct Bounds {
         Value low;
         Value high;
@@ -28,8 +35,9 @@ private:
 
     bool readList(const QString& text);
 
+    QString m_code;
     char m_type;
-    Holds m_holds = Holds::Everything;
+    int m_count = everything;
     std::vector<Bounds> m_list;
 };
 

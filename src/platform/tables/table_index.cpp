@@ -1,17 +1,8 @@
 #include "platform/tables/table_index.h"
 
+#include "platform/values/prefix_order.h"
+
 namespace vardel {
-namespace {
-
-/// Texts are compared only as far as the sought one reaches.
-std::weak_ordering compareWithSought(const Value& key, const Value& sought)
-{
-    if (key.type() == ValueType::Text && sought.type() == ValueType::Text)
-        return compareValues(key.text().left(sought.text().size()), sought);
-    return compareValues(key, sought);
-}
-
-} // namespace
 
 bool TableIndex::Order::operator()(const Entry& left, const Entry& right) const
 {

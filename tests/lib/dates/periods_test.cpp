@@ -73,6 +73,8 @@ TEST(DaysInPeriod, CountsEachDayOnceOrSumsThePeriods)
         EXPECT_EQ(diasPeriodo(counting), once);
         EXPECT_EQ(diasPeriodo(summing), summed);
     }
+    EXPECT_EQ(counting.topep(), 6) << "only the periods that brought new days";
+    EXPECT_EQ(counting.periodos().get(4, 1), march(1)) << "kept as clipped";
 }
 
 TEST(DaysInPeriod, APeriodThatStaysOpenCountsNothing)
