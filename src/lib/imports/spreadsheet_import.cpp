@@ -3,12 +3,11 @@
 #include "lib/imports/tab_separated.h"
 #include "lib/reports/grid_export.h"
 #include "lib/reports/work_cursor.h"
+#include "lib/system/text_lines.h"
 #include "lib/system/value_types.h"
 #include "platform/host/paths.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
-
-#include <QFile>
 
 #include <algorithm>
 
@@ -55,21 +54,13 @@ bool fromexcel(const QString& path)
 {
     if (!fileExists(path))
         return true;
-    QFile file{hostPath(path)};
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray{};
-    if (file.error() != QFile::NoError)
-        throw Error(QString("No se pudo leer el archivo %1: %2").arg(path, file.errorString()));
-
-    setWorkCursor(tableFromSpreadsheetText(bytes));
-    xbegin();
-    for (const TableField& field : workCursor().fields())
-        xnewatt(field.name, field.type, field.width, field.decimals);
+    beginReportOn(tableFromSpreadsheetText(readWholeText(path)));
     return true;
 }
 
-LocalTable tableFromSpreadsheetText(const QByteArray& bytes)
+LocalTable tableFromSpreadsheetText(const QString& text)
 {
-    TabSeparatedReader reader{fromWindowsLatin1(bytes)};
+    TabSeparatedReader reader{text};
     const QStringList headings = reader.nextRow();
     QStringList cells = reader.nextRow();
 

@@ -9,9 +9,9 @@ namespace vardel {
 /// or taken in raises an Error, and leaves the cursor as it was.
 bool fromexcel(const QString& path);
 
-/// Tab-separated Windows Latin-1, whose cells may stand in double quotes, as a table. Row 1 names the fields
+/// Tab-separated text, whose cells may stand in double quotes, as a table. Row 1 names the fields
 /// and row 2 decides whether each holds numbers, dates or texts. The first row without a value ends it.
 /// Raises an Error when row 1 is empty or a number is too large for its field.
-LocalTable tableFromSpreadsheetText(const QByteArray& bytes);
+LocalTable tableFromSpreadsheetText(const QString& text);
 
 } // namespace vardel

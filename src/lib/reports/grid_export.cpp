@@ -53,10 +53,7 @@ void exportGrid(const GridSnapshot& grid, const QString& fileName, const QString
         table.append(row);
 
     const auto release = qScopeGuard([] { xuse(); });
-    setWorkCursor(std::move(table));
-    xbegin();
-    for (const TableField& field : workCursor().fields())
-        xnewatt(field.name, field.type, field.width, field.decimals);
+    beginReportOn(std::move(table));
     xexport(fileName, format);
 }
 

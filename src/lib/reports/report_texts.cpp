@@ -1,19 +1,14 @@
 #include "lib/reports/report_texts.h"
 
+#include "lib/system/text_lines.h"
 #include "platform/values/text.h"
-
-#include <QRegularExpression>
 
 namespace vardel {
 namespace {
 
-/// A line break at the very end starts no further line.
 QStringList linesOf(const QString& text)
 {
-    static const QRegularExpression lineBreak{"\r\n|\r|\n"};
-    QStringList lines = text.split(lineBreak);
-    if (lines.last().isEmpty())
-        lines.removeLast();
+    QStringList lines = textLines(text);
     for (QString& line : lines)
         line = trimBlanks(line);
     return lines;

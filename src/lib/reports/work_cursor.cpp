@@ -64,6 +64,14 @@ void setWorkCursor(LocalTable table)
     xgoTop();
 }
 
+void beginReportOn(LocalTable table)
+{
+    setWorkCursor(std::move(table));
+    xbegin();
+    for (const TableField& field : workCursor().fields())
+        xnewatt(field.name, field.type, field.width, field.decimals);
+}
+
 int xSelect()
 {
     return slot() ? 1 : 0;
@@ -90,7 +98,7 @@ void xaddatt(const QString& name, char type, int width, std::optional<int> decim
 bool xDBFtoCursor(const QString& tableFile, const QString& condition, bool structureOnly)
 {
     try {
-        const LocalTable source = readDbf(tableFile);
+        const LocalTable source = readDbf(tableFile, noPatience);
         setWorkCursor(structureOnly ? LocalTable{source.fields()} : source.select(condition));
         return true;
     } catch (const Error&) {

@@ -23,6 +23,8 @@ namespace vardel {
 const LocalTable& workCursor();
 /// Makes a whole table the work cursor, in place of the open one, and goes to its first record.
 void setWorkCursor(LocalTable table);
+/// The same, and begins a report whose columns are the table's fields.
+void beginReportOn(LocalTable table);
 /// The number of the cursor's work area: 1 while it is open, otherwise 0.
 int xSelect();
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Paths are in their Windows form.
+// Paths are in their Windows form. A file in use (see holdFile) makes a copy or a renaming fail.
 
 namespace vardel {
 

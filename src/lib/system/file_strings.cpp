@@ -1,24 +1,25 @@
 #include "lib/system/file_strings.h"
 
-#include "platform/host/paths.h"
-
-#include <QFile>
-#include <QSaveFile>
+#include "platform/host/files.h"
+#include "platform/values/error.h"
 
 namespace vardel {
 
 qsizetype WriteFileFromString(const QString& path, QByteArrayView bytes)
 {
-    QSaveFile file{hostPath(path)};
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(bytes.data(), bytes.size()) == bytes.size() && file.commit();
-    return written ? bytes.size() : 0;
+    if (isHeld(path, Sharing::Exclusive))
+        return 0;
+    try {
+        replaceFile(path, bytes.toByteArray());
+        return bytes.size();
+    } catch (const Error&) {
+        return 0;
+    }
 }
 
 QByteArray ReadStringfromFile(const QString& path)
 {
-    QFile file{hostPath(path)};
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray{};
+    return fileBytes(path).value_or(QByteArray{});
 }
 
 quint32 buf2dword(QByteArrayView bytes)

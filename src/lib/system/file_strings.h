@@ -12,7 +12,7 @@ namespace vardel {
 /// Gives 0, and leaves an existing file as it was, when the file cannot be written.
 qsizetype WriteFileFromString(const QString& path, QByteArrayView bytes);
 
-/// The whole file; empty when it cannot be opened.
+/// The whole file; empty when it cannot be opened or is held exclusively.
 QByteArray ReadStringfromFile(const QString& path);
 
 /// The number in the first four bytes, least significant first. Missing bytes count as 0.

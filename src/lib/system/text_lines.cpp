@@ -1,20 +1,15 @@
 #include "lib/system/text_lines.h"
 
-#include "platform/host/paths.h"
+#include "platform/host/files.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
-
-#include <QFile>
 
 namespace vardel {
 
 std::optional<QString> readTextFile(const QString& path)
 {
-    QFile file{hostPath(path)};
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    return file.error() == QFile::NoError ? std::optional{fromWindowsLatin1(bytes)} : std::nullopt;
+    const auto bytes = fileBytes(path);
+    return bytes ? std::optional{fromWindowsLatin1(*bytes)} : std::nullopt;
 }
 
 QStringList textLines(const QString& text)
@@ -26,12 +21,17 @@ QStringList textLines(const QString& text)
     return lines;
 }
 
-QStringList readLines(const QString& path)
+QString readWholeText(const QString& path)
 {
     const auto text = readTextFile(path);
     if (!text)
         throw Error(QString("No se pudo leer el archivo %1.").arg(path));
-    return textLines(*text);
+    return *text;
+}
+
+QStringList readLines(const QString& path)
+{
+    return textLines(readWholeText(path));
 }
 
 } // namespace vardel

@@ -8,6 +8,8 @@ namespace vardel {
 
 /// The whole of a text file in Windows Latin-1; nothing when it cannot be read.
 std::optional<QString> readTextFile(const QString& path);
+/// The same, but raises an Error when it cannot be read.
+QString readWholeText(const QString& path);
 
 /// The lines, ended by CR LF, LF or CR, up to the Ctrl+Z with which older programs end a file.
 QStringList textLines(const QString& text);

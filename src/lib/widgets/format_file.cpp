@@ -1,7 +1,7 @@
 #include "lib/widgets/format_file.h"
 
+#include "lib/system/text_lines.h"
 #include "platform/host/files.h"
-#include "platform/host/paths.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
 
@@ -16,14 +16,8 @@ constexpr int longestItem = 9999;
 
 } // namespace
 
-FormatFile::FormatFile(QString path) : m_path(std::move(path))
+FormatFile::FormatFile(QString path) : m_path(std::move(path)), m_text(readWholeText(m_path))
 {
-    QFile file{hostPath(m_path)};
-    if (fileExists(m_path) && file.open(QIODevice::ReadOnly))
-        m_text = fromWindowsLatin1(file.readAll());
-    if (!file.isOpen() || file.error() != QFile::NoError)
-        throw Error(QString("No se puede abrir el formato %1.").arg(m_path));
-
     m_lineEnd = m_text.contains(u'\n') && !m_text.contains("\r\n") ? "\n" : "\r\n";
     QStringList lines = m_text.split(m_lineEnd);
     for (QString& line : lines)

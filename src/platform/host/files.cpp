@@ -17,6 +17,22 @@ bool holdFile(QFile& file, Sharing sharing)
            errno != EWOULDBLOCK;
 }
 
+bool isHeld(const QString& path, Sharing wanted)
+{
+    QFile file{hostPath(path)};
+    return fileExists(path) && file.open(QIODevice::ReadOnly) && !holdFile(file, wanted);
+}
+
+std::optional<QByteArray> fileBytes(const QString& path)
+{
+    // Opening a pipe would wait for its writer.
+    QFile file{hostPath(path)};
+    if (!fileExists(path) || !file.open(QIODevice::ReadOnly) || !holdFile(file, Sharing::Shared))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    return file.error() == QFile::NoError ? std::optional{bytes} : std::nullopt;
+}
+
 void replaceFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file{hostPath(path)};

@@ -1,14 +1,17 @@
 #include "platform/tables/dbf_file.h"
 
+#include "platform/host/messages.h"
 #include "platform/host/paths.h"
 #include "platform/tables/dbf_format.h"
 #include "platform/tables/dbf_stream.h"
 #include "platform/values/error.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 
 #include <numeric>
 #include <set>
+#include <thread>
 
 namespace vardel {
 namespace {
@@ -37,21 +40,34 @@ std::vector<int> firstNumbers(int count)
     return numbers;
 }
 
-void hold(QFile& file, const QString& path, Sharing sharing)
+/// Repeats `take` until it gets the table from whoever is using it.
+void waitToTake(const QString& path, std::chrono::milliseconds patience, const std::function<bool()>& take)
 {
-    if (!holdFile(file, sharing))
-        throw Error(QString("La tabla %1 está en uso.").arg(path));
+    constexpr std::chrono::milliseconds pause{50};
+    // This program cannot let go of a table while it waits for it.
+    const QDeadlineTimer deadline{openFiles().contains(identityOf(path)) ? noPatience : patience};
+    while (!take()) {
+        if (deadline.hasExpired())
+            throw Error(QString("La tabla %1 está en uso.").arg(path));
+        messages().keepResponsive();
+        std::this_thread::sleep_for(pause);
+    }
 }
 
 /// Unbuffered, so that a write fails when it is made and another program's changes are seen.
-void open(QFile& file, const QString& path, Sharing sharing, QIODevice::OpenMode mode)
+void open(QFile& file, const QString& path, Sharing sharing, QIODevice::OpenMode mode,
+          std::chrono::milliseconds patience = usualPatience)
 {
-    if (!fileExists(path))
-        throw Error(QString("No existe la tabla %1.").arg(path));
-    file.setFileName(hostPath(path));
-    if (!file.open(mode | QIODevice::Unbuffered) && !file.open(QIODevice::ReadOnly))
-        throw Error(QString("No se pudo abrir la tabla %1: %2").arg(path, file.errorString()));
-    hold(file, path, sharing);
+    // Opened anew each time: the other program may have put a new file in the old one's place.
+    waitToTake(path, patience, [&] {
+        file.close();
+        if (!fileExists(path))
+            throw Error(QString("No existe la tabla %1.").arg(path));
+        file.setFileName(hostPath(path));
+        if (!file.open(mode | QIODevice::Unbuffered) && !file.open(QIODevice::ReadOnly))
+            throw Error(QString("No se pudo abrir la tabla %1: %2").arg(path, file.errorString()));
+        return holdFile(file, sharing);
+    });
 }
 
 LocalTable parse(QFile& file, const QString& path)
@@ -121,7 +137,6 @@ public:
             throw Error(QString("No se pueden agregar campos a la tabla %1.").arg(m_path));
         replaceFile(m_path, dbfBytes(changed, firstNumbers(changed.recordCount()),
                                      firstNumbers(changed.fieldCount())));
-        m_file.close();
         open(m_file, m_path, m_sharing, QIODevice::ReadWrite);
     }
 
@@ -160,10 +175,10 @@ bool dbfExists(const QString& path)
     return fileExists(tablePath(path));
 }
 
-LocalTable readDbf(const QString& path)
+LocalTable readDbf(const QString& path, std::chrono::milliseconds patience)
 {
     QFile file;
-    open(file, tablePath(path), Sharing::Shared, QIODevice::ReadOnly);
+    open(file, tablePath(path), Sharing::Shared, QIODevice::ReadOnly, patience);
     return parse(file, path);
 }
 
@@ -183,9 +198,7 @@ bool dbfIsOpen(const QString& path)
 void writeDbf(const LocalTable& table, const QString& path, const std::vector<int>& fields)
 {
     // Whoever has the old file open would go on writing to one that no longer has a name.
-    QFile old{hostPath(path)};
-    if (fileExists(path) && old.open(QIODevice::ReadOnly))
-        hold(old, path, Sharing::Exclusive);
+    waitToTake(path, usualPatience, [&] { return !isHeld(path, Sharing::Exclusive); });
     replaceFile(path,
                 dbfBytes(table, table.order(), fields.empty() ? firstNumbers(table.fieldCount()) : fields));
 }

@@ -3,19 +3,25 @@
 #include "platform/host/files.h"
 #include "platform/tables/local_table.h"
 
+#include <chrono>
+
 // Local tables in DBF files, with their texts in Windows Latin-1. Paths are in their Windows form; in those
 // that are read or opened, a name without an extension stands for the name with ".dbf".
-// A file that is missing, in use, cut short or corrupt raises an Error, and so does a failed write.
+// A file that is missing, stays in use, is cut short or corrupt raises an Error, and so does a failed write.
 //
 // Only the DBF file itself is touched: a memo field reads as empty and refuses changes, and index files
 // are neither read nor brought up to date.
 
 namespace vardel {
 
+/// How long a table that another program is using is waited for, while the window keeps repainting.
+inline constexpr std::chrono::seconds usualPatience{10};
+inline constexpr std::chrono::seconds noPatience{0};
+
 bool dbfExists(const QString& path);
 
 /// A copy in memory, with the deleted marks.
-LocalTable readDbf(const QString& path);
+LocalTable readDbf(const QString& path, std::chrono::milliseconds patience = usualPatience);
 
 /// Keeps the file open for as long as the table lives; every change goes to the file at once.
 /// A file that may not be written opens all the same, and refuses the changes.

@@ -1,7 +1,9 @@
 #include "lib/system/directory_listing.h"
 #include "lib/system/file_operations.h"
+#include "lib/system/file_strings.h"
 #include "lib/system/running_program.h"
 #include "lib/system/temp_files.h"
+#include "platform/host/files.h"
 #include "platform/host/paths.h"
 #include "support/printers.h"
 #include "support/sandbox.h"
@@ -95,6 +97,23 @@ TEST_F(Files, XrenameSucceedsOnlyByRenaming)
         EXPECT_FALSE(fileExists(path));
         EXPECT_EQ(readFile(backup), path);
     }
+}
+
+TEST_F(Files, AFileInUseIsNotReadReplacedOrRenamed)
+{
+    writeFile("tabla.dbf", "en uso");
+    writeFile("otra.dbf", "otra");
+    QFile held{"tabla.dbf"};
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly) && holdFile(held, Sharing::Shared));
+    EXPECT_EQ(copyfile("tabla.dbf", "copia.dbf"), 0);
+    EXPECT_EQ(copyfile("otra.dbf", "tabla.dbf"), 1);
+    EXPECT_EQ(WriteFileFromString("tabla.dbf", "x"), 0);
+    EXPECT_EQ(xrename("tabla.dbf"), 0);
+    EXPECT_EQ(ReadStringfromFile("tabla.dbf"), "en uso");
+
+    ASSERT_TRUE(holdFile(held, Sharing::Exclusive));
+    EXPECT_EQ(copyfile("tabla.dbf", "copia.dbf"), 1);
+    EXPECT_EQ(ReadStringfromFile("tabla.dbf"), "");
 }
 
 TEST_F(Files, RunsCommandsAndOpensExistingFiles)

@@ -3,6 +3,7 @@
 #include "platform/values/error.h"
 #include "support/file_size_limit.h"
 #include "support/printers.h"
+#include "support/recorded_messages.h"
 #include "support/sandbox.h"
 #include "support/tools.h"
 
@@ -187,6 +188,21 @@ TEST_F(DbfFile, RefusesWhatIsCutShortOrCorrupt)
     EXPECT_THROW(parseDbf(foreignDbf({{"A", 'N', 3}}, {" 1x2"})), Error);
     EXPECT_THROW(parseDbf(foreignDbf({{"A", 'D', 8}}, {" 20230229"})), Error);
     EXPECT_THROW(readDbf("ninguna"), Error);
+}
+
+TEST_F(DbfFile, WaitsForATableThatAnotherProgramIsUsing)
+{
+    QFile elsewhere{"gente.dbf"};
+    ASSERT_TRUE(elsewhere.open(QIODevice::ReadOnly) && holdFile(elsewhere, Sharing::Exclusive));
+    EXPECT_THROW(readDbf("gente", std::chrono::milliseconds{60}), Error);
+
+    // It lets go by putting another file in the table's place, and that is the one to be changed.
+    table.append({"Nueva"});
+    writeDbf(table, "nueva.dbf");
+    test::RecordedMessages user;
+    user.whileWaiting = [&] { replaceFile("gente.dbf", readFile("nueva.dbf")); };
+    EXPECT_EQ(openDbf("gente", Sharing::Exclusive).append(), 3);
+    EXPECT_EQ(readDbf("gente").recordCount(), 4);
 }
 
 } // namespace

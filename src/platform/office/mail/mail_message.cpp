@@ -1,5 +1,6 @@
 #include "platform/office/mail/mail_message.h"
 
+#include "platform/host/files.h"
 #include "platform/host/paths.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
@@ -89,19 +90,18 @@ QByteArray bodyPart(QString body)
 
 QByteArray attachmentPart(const QString& path)
 {
-    QFile file{hostPath(path)};
-    const QFileInfo info{file};
-    const QByteArray bytes = info.isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray{};
-    if (!file.isOpen() || file.error() != QFile::NoError)
+    const auto bytes = fileBytes(path);
+    if (!bytes)
         throw Error(QString("No se puede leer el archivo adjunto %1.").arg(path));
 
+    const QFileInfo info{hostPath(path)};
     QByteArray type = QMimeDatabase{}.mimeTypeForFile(info, QMimeDatabase::MatchExtension).name().toLatin1();
     // Those two families must not be encoded, and an attachment has to arrive byte for byte.
     if (type.startsWith("message/") || type.startsWith("multipart/"))
         type = "application/octet-stream";
     return part("Content-Type: " + type + "\r\nContent-Disposition: attachment;\r\n filename*=utf-8''" +
                     info.fileName().toUtf8().toPercentEncoding() + "\r\n",
-                bytes);
+                *bytes);
 }
 
 QByteArray content(const MailMessage& message)
