@@ -147,7 +147,7 @@ void GrowableArray::insCol(int column)
 {
     require(column >= 1 && column <= columns() + 1, outOfRange, {.column = column});
     for (auto& row : m_cells)
-        row.insert(row.begin() + (column - 1), false);
+        row.insert(row.begin() + (column - 1), 1, false);
 }
 
 void GrowableArray::delCol(int column)
