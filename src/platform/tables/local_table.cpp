@@ -47,14 +47,6 @@ LocalTable::LocalTable(std::vector<TableField> fields) : m_fields(std::move(fiel
     makeNamesUnique(m_fields);
 }
 
-LocalTable LocalTable::holding(const QStringList& names, const std::vector<TableRecord>& rows)
-{
-    std::vector<TableField> fields;
-    for (const QString& name : names)
-        fields.push_back({name});
-    return grownToHold(std::move(fields), rows);
-}
-
 LocalTable LocalTable::grownToHold(std::vector<TableField> fields, const std::vector<TableRecord>& rows)
 {
     for (std::size_t column = 0; column < fields.size(); ++column)

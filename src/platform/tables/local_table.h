@@ -32,9 +32,7 @@ class LocalTable {
 public:
     /// The fields pass through checkedField, and a name that repeats gets a number at its end.
     explicit LocalTable(std::vector<TableField> fields);
-    /// A table of these rows, with each field typed and sized so that it holds its column's values whole.
-    static LocalTable holding(const QStringList& names, const std::vector<TableRecord>& rows);
-    /// The same, starting from fields that are known: they only change where a value needs it.
+    /// A table of these rows. A field changes its type or its size only where a value needs it.
     static LocalTable grownToHold(std::vector<TableField> fields, const std::vector<TableRecord>& rows);
 
     LocalTable(LocalTable&&) noexcept;

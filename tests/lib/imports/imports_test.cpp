@@ -5,6 +5,7 @@
 #include "support/printers.h"
 #include "support/recorded_messages.h"
 #include "support/sandbox.h"
+#include "support/table_holding.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ TEST_F(Imports, TheOldPunchesStayWhenTheImportCannotBeDone)
 
 TEST_F(Imports, TheLocalVmesIsEmptied)
 {
-    writeDbf(LocalTable::holding({"a"}, {{1}, {2}}), "vmes.dbf");
+    writeDbf(test::tableHolding({"a"}, {{1}, {2}}), "vmes.dbf");
     xzapvmes();
     EXPECT_EQ(readDbf("vmes").recordCount(), 0);
 }

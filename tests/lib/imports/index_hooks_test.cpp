@@ -4,6 +4,7 @@
 #include "support/printers.h"
 #include "support/recorded_messages.h"
 #include "support/sandbox.h"
+#include "support/table_holding.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -17,7 +18,7 @@ class IndexHooks : public testing::Test {
 protected:
     static void registerPrograms(const std::vector<TableRecord>& rows)
     {
-        writeDbf(LocalTable::holding({"tabname", "idxprog"}, rows), "XTABIND.DBF");
+        writeDbf(test::tableHolding({"tabname", "idxprog"}, rows), "XTABIND.DBF");
     }
 
     /// A program that notes its name and arguments, and then runs `rest`.

@@ -8,6 +8,7 @@
 #include "support/printers.h"
 #include "support/recorded_messages.h"
 #include "support/sandbox.h"
+#include "support/table_holding.h"
 #include "support/test_database.h"
 
 namespace vardel::test {
@@ -52,9 +53,9 @@ TEST_F(TableTools, WorkOnTheTablesFile)
 {
     EXPECT_THROW(xbrowse("items"), Error);
     EXPECT_THROW(xEditFmt("factura", "items"), Error);
-    writeDbf(LocalTable::holding({"codigo", "nombre", "tipo", "largo"},
-                                 {{12, "Fecha", "D", 8}, {7, "Moneda", "C", 3}}),
-             "ITEMS.DBF");
+    writeDbf(
+        tableHolding({"codigo", "nombre", "tipo", "largo"}, {{12, "Fecha", "D", 8}, {7, "Moneda", "C", 3}}),
+        "ITEMS.DBF");
 
     browseAndTypeInFirstCell("15");
     EXPECT_FALSE(dbfIsOpen("items"));

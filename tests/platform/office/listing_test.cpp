@@ -4,6 +4,7 @@
 #include "support/file_size_limit.h"
 #include "support/printers.h"
 #include "support/sandbox.h"
+#include "support/table_holding.h"
 #include "support/tools.h"
 
 #include <QPrinter>
@@ -70,7 +71,7 @@ TEST_F(Listing, WideLinesContinueOnFurtherPages)
 {
     const QString first(150, u'x');
     const QString second = QString(300, u'y') + u'z';
-    const auto pages = printedPages(LocalTable::holding({"A", "B", "C"}, {{first, second, 7}}));
+    const auto pages = printedPages(tableHolding({"A", "B", "C"}, {{first, second, 7}}));
     ASSERT_EQ(pages.size(), 3);
     EXPECT_THAT(pages[0], ElementsAre("A", first, "Página 1 de 3"));
     EXPECT_EQ(pages[1].value(1) + pages[2].value(1), second + " 7");
@@ -78,7 +79,7 @@ TEST_F(Listing, WideLinesContinueOnFurtherPages)
 
 TEST_F(Listing, AFileThatCannotBeWrittenIsReportedAndKept)
 {
-    const LocalTable table = LocalTable::holding({"A"}, {{1}});
+    const LocalTable table = tableHolding({"A"}, {{1}});
     EXPECT_THROW(print(table, "missing/listing.pdf"), Error);
     writeFile("listing.pdf", "earlier");
     {

@@ -5,6 +5,7 @@
 #include "support/printers.h"
 #include "support/recorded_messages.h"
 #include "support/sandbox.h"
+#include "support/table_holding.h"
 #include "support/tools.h"
 
 #include <QDir>
@@ -93,7 +94,7 @@ TEST_F(DbfFile, WritesTheChosenFieldsInTheTablesOrderUnderShortNames)
 TEST_F(DbfFile, AFailedWriteLeavesTheOldFile)
 {
     const QByteArray before = readFile("gente.dbf");
-    EXPECT_THROW(writeDbf(LocalTable::holding({"nota"}, {{QString(255, u'x')}}), "gente.dbf"), Error);
+    EXPECT_THROW(writeDbf(test::tableHolding({"nota"}, {{QString(255, u'x')}}), "gente.dbf"), Error);
     EXPECT_THROW(writeDbf(table, "nowhere\\gente.dbf"), Error);
     {
         LocalTable open = openDbf("gente", Sharing::Shared);

@@ -6,6 +6,7 @@
 #include "support/file_size_limit.h"
 #include "support/printers.h"
 #include "support/sandbox.h"
+#include "support/table_holding.h"
 
 #include <QDir>
 
@@ -80,7 +81,7 @@ TEST_F(ExportFile, GnumericReadsMomentsAndLogicalValuesBack)
 
 TEST_F(ExportFile, LotusFilesKeepEverySpanishLetter)
 {
-    const LocalTable letters = LocalTable::holding({"AÑO"}, {{"áéíóúüñ ÁÉÍÓÚÜÑ ¿¡ºª"}});
+    const LocalTable letters = tableHolding({"AÑO"}, {{"áéíóúüñ ÁÉÍÓÚÜÑ ¿¡ºª"}});
     for (const char* type : {"WK1", "WKS"})
         EXPECT_THAT(sheetByGnumeric(exported(letters, type)), ElementsAre("AÑO", "áéíóúüñ ÁÉÍÓÚÜÑ ¿¡ºª"))
             << type;

@@ -1,6 +1,7 @@
 #include "platform/tables/local_table.h"
 #include "platform/values/error.h"
 #include "support/printers.h"
+#include "support/table_holding.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ TEST(LocalTable, NumbersRepeatedNamesWithoutTakingAnotherFieldsName)
 TEST(LocalTable, HoldingSizesTheFieldsToTheValues)
 {
     const auto table =
-        LocalTable::holding({"count(*)", "", "nada"}, {{-120, "ab", {}}, {0.125_dec, "abc", {}}});
+        test::tableHolding({"count(*)", "", "nada"}, {{-120, "ab", {}}, {0.125_dec, "abc", {}}});
     EXPECT_EQ(table.fields(),
               (std::vector<TableField>{{"COUNT___", 'N', 8, 3}, {"X", 'C', 3}, {"NADA", 'C', 1}}));
     EXPECT_EQ(table.record(1), (TableRecord{0.125_dec, "abc", " "}));
