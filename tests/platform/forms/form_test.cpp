@@ -223,6 +223,27 @@ TEST_F(FormTest, EscDuringAProcedureAsksWhetherToCancel)
     EXPECT_EQ(form(), "Fields");
 }
 
+TEST_F(FormTest, KeysPressedDuringALongStepAreIgnored)
+{
+    act([this] {
+        MainWindow::current().forms().back()->post([this] {
+            bool pressed = false;
+            QMetaObject::invokeMethod(
+                qApp,
+                [&] {
+                    sendKey(Qt::Key_A, {}, "a");
+                    sendKey(Qt::Key_Escape, {}, {});
+                    pressed = true;
+                },
+                Qt::QueuedConnection);
+            while (!pressed)
+                messages().keepResponsive();
+        });
+    });
+    type("b");
+    EXPECT_EQ(text("name"), "B");
+}
+
 TEST_F(FormTest, OtherCodeFindsAFormByItsTagAndRunsItsActionsByName)
 {
     type("abc");
