@@ -1,6 +1,7 @@
 #include "audit/purge.h"
 
 #include "support/audit_trail.h"
+#include "support/file_size_limit.h"
 #include "support/no_screens.h"
 #include "support/on_both_engines.h"
 #include "support/sandbox.h"
@@ -9,7 +10,6 @@
 
 #include <csignal>
 #include <random>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -19,27 +19,6 @@ namespace {
 
 constexpr int rows = 3200;
 constexpr int lineLength = 126;
-
-/// The disk is full for every file that would grow beyond a size.
-class DiskFullAt {
-public:
-    explicit DiskFullAt(rlim_t size) : m_previousHandler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        const rlimit limit{size, m_previous.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~DiskFullAt()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-    Q_DISABLE_COPY_MOVE(DiskFullAt)
-
-private:
-    void (*m_previousHandler)(int);
-    rlimit m_previous{};
-};
 
 class PurgeUnderFaults : public testing::Test {
 protected:
@@ -124,12 +103,12 @@ TEST_F(PurgeUnderFaults, TheDiskFills)
 {
     Database& db = database.db();
     {
-        const DiskFullAt withinTheHeader{10};
+        const FileSizeLimit withinTheHeader{10};
         purge(db);
     }
     EXPECT_EQ(rowsLeft(), rows);
     {
-        const DiskFullAt withinALineOfTheSecondBatch{1500 * lineLength};
+        const FileSizeLimit withinALineOfTheSecondBatch{1500 * lineLength};
         purge(db);
     }
     db.commit();
