@@ -33,12 +33,7 @@ std::vector<Row> rowsOfWindowsUser(App& app, const StatementDefinition& definiti
     const QString name = xgetusername(app.identity);
     if (isBlank(name))
         return {};
-
-    std::vector<Row> rows;
-    Statement& users = app.db.statement(definition);
-    for (DbStatus status = users.open({name}); status == DbStatus::Done; status = users.next())
-        rows.push_back(users.row());
-    return rows;
+    return app.db.statement(definition).all({name});
 }
 
 } // namespace vardel

@@ -98,6 +98,14 @@ std::optional<Row> Statement::first(const Parameters& parameters, LockAction loc
     return status == DbStatus::Done ? std::optional{m_row} : std::nullopt;
 }
 
+std::vector<Row> Statement::all(const Parameters& parameters, LockAction lockAction)
+{
+    std::vector<Row> rows;
+    for (DbStatus status = open(parameters, lockAction); status == DbStatus::Done; status = next())
+        rows.push_back(m_row);
+    return rows;
+}
+
 DbStatus Statement::execute(const Parameters& parameters, LockAction lockAction)
 {
     return run(parameters, lockAction);

@@ -50,6 +50,8 @@ public:
 
     /// The first row or nothing, with the result closed. Use open() to tell a lock from a missing row.
     std::optional<Row> first(const Parameters& parameters = {}, LockAction lockAction = LockAction::On);
+    /// Every row; none when the read was refused.
+    std::vector<Row> all(const Parameters& parameters = {}, LockAction lockAction = LockAction::On);
 
     /// Runs an INSERT, UPDATE or DELETE; NoRow when it touched no row.
     DbStatus execute(const Parameters& parameters = {}, LockAction lockAction = LockAction::On);

@@ -40,12 +40,7 @@ std::optional<Row> StoredRows::read(const StatementDefinition& statement, const 
 
 std::vector<Row> StoredRows::readAll(const StatementDefinition& statement, const Row& parameters)
 {
-    std::vector<Row> rows;
-    Statement& result = m_database->statement(statement);
-    for (DbStatus status = result.open(parameters, LockAction::Off); status == DbStatus::Done;
-         status = result.next())
-        rows.push_back(result.row());
-    return rows;
+    return m_database->statement(statement).all(parameters, LockAction::Off);
 }
 
 StoredRows::Read StoredRows::tryLock(const Row& key)
