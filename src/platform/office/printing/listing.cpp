@@ -29,8 +29,7 @@ public:
     explicit Lines(const Extract& extract) : m_extract(extract)
     {
         for (int column = 0; column < extract.columnCount(); ++column)
-            m_widths.push_back(
-                std::max(extract.longestText(column), static_cast<int>(extract.field(column).name.size())));
+            m_widths.push_back(extract.widthWithHeading(column));
     }
 
     QString heading() const

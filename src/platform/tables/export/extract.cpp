@@ -44,6 +44,11 @@ int Extract::longestText(int column) const
     return static_cast<int>(longest);
 }
 
+int Extract::widthWithHeading(int column) const
+{
+    return std::max(longestText(column), static_cast<int>(field(column).name.size()));
+}
+
 int Extract::declaredWidth(int column) const
 {
     switch (field(column).valueType()) {

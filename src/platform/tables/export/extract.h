@@ -29,6 +29,8 @@ public:
     QString text(int row, int column, QChar decimalSeparator = u'.') const;
     /// The length of the column's longest text.
     int longestText(int column) const;
+    /// The same, or that of the field's name when it is longer.
+    int widthWithHeading(int column) const;
     /// The room that the field's type and width ask for as text.
     int declaredWidth(int column) const;
     bool alignsRight(int column) const { return field(column).valueType() == ValueType::Number; }

@@ -42,8 +42,7 @@ RtfLayout rtfLayout(const Extract& extract)
 
     std::vector<int> widths(extract.columnCount());
     for (int column = 0; column < extract.columnCount(); ++column)
-        widths[column] =
-            std::max(extract.longestText(column), static_cast<int>(extract.field(column).name.size())) + 2;
+        widths[column] = extract.widthWithHeading(column) + 2;
     const qint64 wanted = std::accumulate(widths.begin(), widths.end(), qint64{0}) * characterWidth;
     const bool landscape = wanted > shortSide - 2 * margin;
     const int pageWidth = landscape ? longSide : shortSide;
