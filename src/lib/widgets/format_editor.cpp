@@ -3,6 +3,7 @@
 #include "lib/widgets/browse_window.h"
 #include "lib/widgets/format_file.h"
 #include "lib/widgets/text_window.h"
+#include "platform/forms/window/input_queue.h"
 #include "platform/host/messages.h"
 #include "platform/office/dialogs.h"
 #include "platform/values/error.h"
@@ -11,9 +12,6 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QToolBar>
-
-#include <algorithm>
-#include <array>
 
 namespace vardel {
 namespace {
@@ -34,9 +32,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        static constexpr std::array modifiers{Qt::Key_Shift, Qt::Key_CapsLock, Qt::Key_Control,
-                                              Qt::Key_Alt,   Qt::Key_AltGr,    Qt::Key_Meta};
-        if (std::find(modifiers.begin(), modifiers.end(), event->key()) == modifiers.end())
+        if (!isModifier(event->key()) && event->key() != Qt::Key_CapsLock)
             done(event->key() == Qt::Key_S ? Accepted : Rejected);
     }
 };

@@ -12,12 +12,6 @@
 namespace vardel {
 namespace {
 
-bool isModifier(int key)
-{
-    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr ||
-           key == Qt::Key_Meta;
-}
-
 /// A key that is held down must not confirm or close one thing after another, each unseen.
 bool mayRepeat(const Keystroke& stroke)
 {
@@ -40,6 +34,12 @@ Keystroke keystrokeOf(const QKeyEvent& event)
 }
 
 } // namespace
+
+bool isModifier(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr ||
+           key == Qt::Key_Meta;
+}
 
 InputQueue::InputQueue(QWidget& desktop) : m_desktop(desktop)
 {

@@ -21,6 +21,9 @@ struct Keystroke {
     QString text;
 };
 
+/// Shift, Ctrl and the like, which are held while another key is pressed.
+bool isModifier(int key);
+
 using Input = std::variant<Keystroke, Command>;
 
 /// What the user has done and the active form has not dealt with yet, in order.
