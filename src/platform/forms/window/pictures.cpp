@@ -34,9 +34,11 @@ constexpr std::pair<const char*, const char*> likenesses[] = {
 
 QPixmap installedPicture(const QString& path)
 {
+    if (!fileExists(path))
+        return {};
     QImageReader reader{hostPath(path)};
     reader.setDecideFormatFromContent(true);
-    return fileExists(path) ? QPixmap::fromImageReader(&reader) : QPixmap{};
+    return QPixmap::fromImageReader(&reader);
 }
 
 QIcon iconNamed(const QString& name)
