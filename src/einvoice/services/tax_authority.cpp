@@ -43,7 +43,7 @@ QByteArray cfeId(const Decimal& type, const QString& series, const Decimal& numb
 
 bool beginsWithDigit(const QString& text)
 {
-    return !text.isEmpty() && text[0] >= u'0' && text[0] <= u'9';
+    return !text.isEmpty() && isAsciiDigit(text[0]);
 }
 
 /// One value of what the tax authority knows of an issuer.

@@ -37,7 +37,7 @@ QString xvalatt(const QString& caption)
 {
     QString name = upperCase(trimBlanks(caption));
     for (QChar& character : name) {
-        if (!isPlainLetter(character) && (character < u'0' || character > u'9'))
+        if (!isPlainLetter(character) && !isAsciiDigit(character))
             character = u'_';
     }
     return !name.isEmpty() && isPlainLetter(name.front()) ? name : u'X' + name;

@@ -1,5 +1,7 @@
 #include "lib/text/string_tokenizer.h"
 
+#include "platform/values/text.h"
+
 #include <algorithm>
 
 namespace vardel {
@@ -13,8 +15,7 @@ bool isControl(QChar character)
 
 QStringView leadingDigits(QStringView text)
 {
-    const auto isDigit = [](QChar character) { return character >= u'0' && character <= u'9'; };
-    return {text.begin(), std::find_if_not(text.begin(), text.end(), isDigit)};
+    return {text.begin(), std::find_if_not(text.begin(), text.end(), isAsciiDigit)};
 }
 
 QString unquoted(const QString& token)

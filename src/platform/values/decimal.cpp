@@ -1,6 +1,7 @@
 #include "platform/values/decimal.h"
 
 #include "platform/values/error.h"
+#include "platform/values/text.h"
 
 #include <QLocale>
 
@@ -100,7 +101,7 @@ Decimal Decimal::scan(QStringView text, QChar point, qsizetype& used)
     Digits digits;
     int scale = 0;
     for (bool inDecimals = false; at < text.size(); ++at) {
-        if (text[at] >= u'0' && text[at] <= u'9') {
+        if (isAsciiDigit(text[at])) {
             digits += text[at].toLatin1();
             scale += inDecimals ? 1 : 0;
         } else if (text[at] == point && !inDecimals) {

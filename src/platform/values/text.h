@@ -18,6 +18,12 @@ QString trimLeft(const QString& text);
 QString trimBlanks(const QString& text);
 bool isBlank(QStringView text);
 
+/// 0 to 9. QChar::isDigit also takes the digits of other scripts.
+constexpr bool isAsciiDigit(QChar character)
+{
+    return character >= u'0' && character <= u'9';
+}
+
 /// Upper and lower case, one character for one, never leaving Windows Latin-1.
 QString upperCase(QString text);
 QString lowerCase(QString text);

@@ -1,6 +1,7 @@
 #include "platform/forms/controls/calculator.h"
 
 #include "platform/values/session_settings.h"
+#include "platform/values/text.h"
 
 namespace vardel {
 namespace {
@@ -13,7 +14,7 @@ constexpr int keptDecimals = 8;
 void Calculator::press(QChar key)
 {
     const bool mark = key == u'.' || key == u',';
-    if ((key >= u'0' && key <= u'9') || (mark && !m_typed.contains(u'.'))) {
+    if (isAsciiDigit(key) || (mark && !m_typed.contains(u'.'))) {
         m_failed = false;
         if (m_typed.size() < longestEntry)
             m_typed += mark ? QChar{u'.'} : key;

@@ -44,8 +44,7 @@ bool Mask::takes(QChar character) const
 {
     if (type == ValueType::Text)
         return isWindowsLatin1(character) && character >= u' ';
-    return (character >= u'0' && character <= u'9') ||
-           QStringView{type == ValueType::Date ? u"/" : u".,"}.contains(character);
+    return isAsciiDigit(character) || QStringView{type == ValueType::Date ? u"/" : u".,"}.contains(character);
 }
 
 std::optional<QString> Mask::accept(const QString& text) const
