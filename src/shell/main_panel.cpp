@@ -103,6 +103,7 @@ private:
             "Mover", [this] { pwmover(m_app, chosenUser()); }, Reload::FromTop);
         defineEvent(
             "Limpiar", [this] { pwlimpiar(m_app, chosenUser()); }, Reload::FromTop);
+        makeDecisive({"Mover", "Limpiar"});
         defineEvent("Editar", [this] { edit(chosenUser()); });
         defineEvent("Visualizar", [this] { viewTrail(chosenUser()); });
         for (const char* name : {"Imprimir", "Elegir", "Copiar", "Add", "Del"})

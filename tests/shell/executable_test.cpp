@@ -42,6 +42,13 @@ protected:
     {
         EXPECT_EQ(runTool("xdotool", ("key " + keys).split(u' ')).status, 0);
     }
+    /// As a fast typist or a double tap: no time between the keys.
+    static void pressWithoutPause(const QString& keys)
+    {
+        EXPECT_EQ(runTool("xdotool", ("key --delay 0 " + keys).split(u' ')).status, 0);
+    }
+    /// A person looks at what the screen shows before deciding.
+    static void look() { QThread::msleep(600); }
 
     void start(const char* executable)
     {
@@ -64,13 +71,31 @@ protected:
 TEST_F(Executable, ClearsABindingByKeyboardAndLeavesItCommitted)
 {
     start(VARDEL_PROGRAM);
-    press("Down 1 Return");
+    look();
+    press("Down 1");
+    look();
+    press("Return");
     EXPECT_TRUE(eventually(
         [this] { return database.value("SELECT WkstUsua FROM LOGIN WHERE LogiWkSt = 'CAJA2'") == 0; }));
     press("Escape");
     EXPECT_EQ(exitStatus(), 0);
     EXPECT_EQ(database.lines("SELECT UsuaWkSt FROM USUARI WHERE UsuaCod IN (2, 3) ORDER BY UsuaCod"),
               (QStringList{"CAJA1", ""}));
+}
+
+TEST_F(Executable, ASecondEnterTypedAheadDoesNotChooseInTheListThatTheFirstOpens)
+{
+    start(VARDEL_PROGRAM);
+    look();
+    press("Down 2");
+    look();
+    pressWithoutPause("Return Return");
+    look();
+    press("Escape");
+    look();
+    press("Escape");
+    EXPECT_EQ(exitStatus(), 0);
+    EXPECT_EQ(database.value("SELECT UsuaWkSt FROM USUARI WHERE UsuaCod = 3"), "CAJA2");
 }
 
 TEST_F(Executable, TheSecondBuildEndsCleanlyOnSigterm)

@@ -28,6 +28,12 @@ bool ConsoleOnPostgres::otherLocks(const QString& table, const QString& conditio
     return lockedRead.open({}, LockAction::Off) != DbStatus::Locked;
 }
 
+void ConsoleOnPostgres::otherWrites(const QString& statement)
+{
+    ASSERT_EQ(m_other.execute({"other", statement, {}}, {}, LockAction::Off), DbStatus::Done)
+        << statement.toStdString();
+}
+
 bool ConsoleOnPostgres::isFree(const QString& table)
 {
     const bool free = otherLocks(table, "1 = 1");

@@ -38,6 +38,8 @@ protected:
     /// Another workstation locks the rows of a table that meet the condition. False when it cannot.
     bool otherLocks(const QString& table, const QString& condition);
     void otherCommits() { m_other.commit(); }
+    /// Another workstation writes, and does not commit yet.
+    void otherWrites(const QString& statement);
     /// Whether the program holds no lock on the table's rows.
     bool isFree(const QString& table);
 

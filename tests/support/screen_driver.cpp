@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -84,6 +85,11 @@ ScreenDriver::ScreenDriver()
 void ScreenDriver::setUp()
 {
     m_window = new MainWindow;
+    m_window->input().setClock([since = QElapsedTimer{}]() mutable {
+        if (!since.isValid())
+            since.start();
+        return since.elapsed() + m_pauses;
+    });
     m_window->setGeometry(0, 0, 1024, 768);
     m_window->show();
     m_window->activateWindow();
@@ -164,21 +170,47 @@ void ScreenDriver::sendKey(int key, Qt::KeyboardModifiers modifiers, const QStri
         QTest::simulateEvent(window, false, key, modifiers, text, false);
 }
 
+void ScreenDriver::pause()
+{
+    m_pauses += 1000;
+}
+
+QKeyCombination ScreenDriver::keyNamed(const QString& name)
+{
+    const QKeyCombination key = QKeySequence{name}[0];
+    EXPECT_NE(key.key(), Qt::Key_unknown) << name.toStdString();
+    return key;
+}
+
 void ScreenDriver::press(const QString& keys)
 {
     for (const QString& name : keys.split(u' ')) {
-        const QKeyCombination key = QKeySequence{name}[0];
-        ASSERT_NE(key.key(), Qt::Key_unknown) << name.toStdString();
+        const QKeyCombination key = keyNamed(name);
+        pause();
         act([=, this] {
             sendKey(key.key(), key.keyboardModifiers(), key.key() == Qt::Key_Space ? " " : "");
         });
     }
 }
 
+void ScreenDriver::pressWithoutPause(const QString& keys)
+{
+    std::vector<QKeyCombination> strokes;
+    for (const QString& name : keys.split(u' '))
+        strokes.push_back(keyNamed(name));
+    pause();
+    act([=, this] {
+        for (const QKeyCombination key : strokes)
+            sendKey(key.key(), key.keyboardModifiers(), key.key() == Qt::Key_Space ? " " : "");
+    });
+}
+
 void ScreenDriver::type(const QString& text)
 {
-    for (const QChar character : text)
+    for (const QChar character : text) {
+        pause();
         act([=, this] { sendKey(character.toUpper().unicode(), {}, character); });
+    }
 }
 
 void ScreenDriver::fillIn(const QStringList& values)
@@ -208,6 +240,7 @@ void ScreenDriver::clickAt(const std::function<Spot()>& where, Qt::MouseButton b
     ASSERT_TRUE(window) << "there is no such thing to click";
     // Only the clicks of one call are close enough in time to be a double click.
     m_timestamp += 10'000;
+    pause();
     const auto send = [&](QEvent::Type type) {
         act([=, time = static_cast<int>(++m_timestamp)] {
             if (window)

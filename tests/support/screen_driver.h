@@ -30,8 +30,12 @@ public:
     /// Asks the program to end, as the system does at log-off.
     void requestEnd();
 
-    /// Keys parted by blanks, as in "Tab Shift+Tab Ctrl+End Alt+C".
+    /// Keys parted by blanks, as in "Tab Shift+Tab Ctrl+End Alt+C". The user takes his time before each,
+    /// as he does before each character typed and each click.
     void press(const QString& keys);
+    /// Keys pressed as a fast typist or a double tap presses them: all given before the program deals
+    /// with the first.
+    void pressWithoutPause(const QString& keys);
     void type(const QString& text);
     /// Types a value over the field's content and presses Tab, for each value.
     void fillIn(const QStringList& values);
@@ -84,6 +88,9 @@ public:
 
 private:
     void setUp();
+    /// Lets the time that a person needs to look pass on the program's input clock.
+    static void pause();
+    static QKeyCombination keyNamed(const QString& name);
 
     MainWindow* m_window = nullptr;
     std::atomic<bool> m_running = false;
@@ -93,6 +100,8 @@ private:
     QMetaObject::Connection m_idleWatch;
     /// Qt remembers the last click from one test to the next, so time must not start again.
     static inline ulong m_timestamp = 0;
+    /// The time that the pauses add to the input clock's.
+    static inline std::atomic<qint64> m_pauses = 0;
 };
 
 } // namespace vardel::test

@@ -245,21 +245,35 @@ TEST_F(UserLocks, AnUpdateThatFailsSaysSoAndKeepsTheInput)
     EXPECT_EQ(text(name), "PERDIDO");
 }
 
-TEST_F(UserLocks, OnlyTheRowThatTheLockedReadReturnedIsDeleted)
+TEST_F(UserLocks, AHeldRowIsNotDeletedAndAVanishedOneMovesTheScreenOn)
 {
     edit(9);
     press("F8");
     ASSERT_TRUE(otherLocks("USUARI", "UsuaCod = 10"));
     click(deleteButton);
     EXPECT_EQ(answer(), reserved);
-    EXPECT_EQ(mode(), "Modificar");
+    EXPECT_EQ(mode() + focus(), QString{"Eliminar"} + code);
 
     otherCommits();
     database.run("DELETE FROM USUARI WHERE UsuaCod = 10");
     click(deleteButton);
-    EXPECT_EQ(answer(), "No se encontró el registro");
+    EXPECT_EQ(answer("Sí"), "Realmente desea eliminar estos datos?");
+    EXPECT_EQ(text(code) + text(name) + mode(), "11ANDRÉSModificar");
     press("Esc");
     EXPECT_EQ(stored(11), "ANDRÉS");
+}
+
+TEST_F(UserLocks, AHeldRowAtTheDeletionClosesAPinnedUser)
+{
+    edit(10);
+    press("Alt+C");
+    ASSERT_TRUE(otherLocks("USUARI", "UsuaCod = 10"));
+    click(deleteButton);
+    EXPECT_EQ(answer(), reserved);
+    EXPECT_EQ(answer(), reserved) << "the pinned key is read again at once";
+    EXPECT_TRUE(hasReturned());
+    otherCommits();
+    EXPECT_EQ(stored(10), "VALENTINA");
 }
 
 } // namespace

@@ -69,6 +69,7 @@ void Form::defineStandardActions()
     for (const char* name : {action::confirm, action::refresh, action::first, action::previous, action::next,
                              action::last, action::deleteRecord, action::prompt, "toolbar"})
         define(name, [] {});
+    makeDecisive({action::confirm, action::deleteRecord, action::add});
 
     const std::pair<QKeyCombination, const char*> keys[] = {
         {Qt::Key_Escape, action::close},
@@ -112,14 +113,15 @@ void Form::loop()
     while (!m_closed) {
         if (m_focused)
             m_focused->showFocus();
-        const std::optional<Input> input = m_window.input().next();
-        if (!input)
+        const std::optional<TakenInput> taken = m_window.input().next();
+        if (!taken)
             return;
+        const auto dealing = m_window.input().dealWith(*taken);
         try {
-            if (const auto* stroke = std::get_if<Keystroke>(&*input))
+            if (const auto* stroke = std::get_if<Keystroke>(&taken->input))
                 dispatch(*stroke);
             else
-                std::get<Command> (*input)();
+                std::get<Command>(taken->input)();
         } catch (const std::exception& error) {
             // The error handler: the step that failed is given up, and the screen stays as it was.
             m_window.warn(QString::fromUtf8(error.what()));
@@ -189,6 +191,22 @@ void Form::define(const QString& name, Command command)
     m_actions[name.toLower()].command = std::move(command);
 }
 
+void Form::makeDecisive(std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        m_actions[QString{name}.toLower()].decisive = true;
+}
+
+bool Form::isDeliberate() const
+{
+    return m_window.input().isDeliberate();
+}
+
+void Form::contentChanged() const
+{
+    m_window.input().contentChanged();
+}
+
 void Form::bindKey(QKeyCombination key, const QString& action)
 {
     m_keys.insert(key.toCombined(), action);
@@ -205,6 +223,8 @@ bool Form::MB_Local_Run(const QString& name)
     const Action found = m_actions.value(name.toLower());
     if (!found.command)
         return false;
+    if (found.decisive && !isDeliberate())
+        return true;
     if (!found.needsValidInput || !m_focused || m_focused->finishEditing())
         found.command();
     return true;

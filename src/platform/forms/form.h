@@ -56,6 +56,10 @@ public:
     void post(Command command);
     /// Runs the action of that name, whatever its case. False when the form has none.
     bool MB_Local_Run(const QString& name);
+    /// Whether the input being dealt with came when the user could see what it acts on.
+    bool isDeliberate() const;
+    /// What the user acts on has changed, so a decisive input must wait until he can have seen it.
+    void contentChanged() const;
 
     /// The user's way of moving the focus: false when a field refused to be left or passed.
     bool moveTo(Control& control);
@@ -68,6 +72,10 @@ protected:
 
     /// Adds or replaces an action. What is being typed must be valid before it runs.
     void define(const QString& name, Command command);
+    /// Makes an action one that writes, clears, chooses or moves: it runs only when deliberate, so a key
+    /// typed ahead, a held key or a second click never does it to what the user has not seen.
+    /// Confirm, Delete and Add are such actions on every form.
+    void makeDecisive(std::initializer_list<const char*> names);
     void bindKey(QKeyCombination key, const QString& action);
     /// Also binds Alt+C, which belongs to "Confirmar" of the first menu.
     void setMenus(std::vector<Menu> menus);
@@ -100,6 +108,7 @@ private:
     struct Action {
         Command command;
         bool needsValidInput = true;
+        bool decisive = false;
     };
 
     void addProgramName();

@@ -45,14 +45,6 @@ bool Button::takeKey(const Keystroke& stroke)
     }
 }
 
-void Button::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    // Only stepping through the rows is meant twice. A second Confirm would insert the blank row that
-    // follows an insert, and a second Limpiar would clear whoever came first in the new list.
-    if (m_action == action::previous || m_action == action::next)
-        QToolButton::mouseDoubleClickEvent(event);
-}
-
 // With no caption to grey out or to frame, the style shows neither "disabled" nor the focus clearly.
 void Button::paintEvent(QPaintEvent*)
 {

@@ -27,7 +27,6 @@ public:
     bool takeKey(const Keystroke& stroke) override;
 
 protected:
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

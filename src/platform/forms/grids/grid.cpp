@@ -19,6 +19,12 @@ Grid::Grid(Form& form, const GridDefinition& definition)
     setHorizontalHeader(new ColumnHeader{this});
     setModel(m_model);
     connect(m_model, &GridModel::modelReset, this, [this] { m_reloadedSincePress = true; });
+    // Rows that have just appeared, or moved, are not yet what the user chooses.
+    const auto changed = [&form] { form.contentChanged(); };
+    connect(m_model, &GridModel::modelReset, this, changed);
+    connect(m_model, &GridModel::rowsInserted, this, changed);
+    connect(m_model, &GridModel::rowsRemoved, this, changed);
+    connect(m_model, &GridModel::layoutChanged, this, changed);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
     setEditTriggers(NoEditTriggers);

@@ -92,8 +92,7 @@ void WorkGrid::cellClicked(int row, int column)
 
 void WorkGrid::cellDoubleClicked()
 {
-    if (!reloadedSincePress())
-        onChosen();
+    onChosen();
 }
 
 void WorkGrid::sortOn(int column)
@@ -104,6 +103,7 @@ void WorkGrid::sortOn(int column)
     horizontalHeader()->setSortIndicatorShown(true);
     horizontalHeader()->setSortIndicator(column, m_sortOrder);
     table().sortBy(column, m_sortOrder, 0);
+    form().contentChanged();
     goToFirst();
 }
 

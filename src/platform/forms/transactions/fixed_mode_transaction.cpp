@@ -117,9 +117,10 @@ void FixedModeTransaction::deleteAndClose(StoredRows::Read read)
     }
     for (; read.status == DbStatus::Locked; read = stored().tryLock(record()))
         messages().warn(stored().table().name + "   reservado por otro");
-    // Closing commits.
-    if (succeeded(read.status) && stored().remove(*read.row))
+    if (succeeded(read.status) && stored().remove(*read.row)) {
+        commitDeletion();
         close();
+    }
 }
 
 } // namespace vardel

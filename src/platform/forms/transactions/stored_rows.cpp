@@ -96,8 +96,10 @@ bool StoredRows::mayDelete(const Row& key)
 
 bool StoredRows::remove(const Row& key)
 {
-    return succeeded(
-        m_database->execute(deleteFrom(m_table.remove, m_table.name, m_table.key), key, LockAction::Off));
+    // A row that is already gone has nothing left to delete.
+    const DbStatus status =
+        m_database->execute(deleteFrom(m_table.remove, m_table.name, m_table.key), key, LockAction::Off);
+    return succeeded(status == DbStatus::NoRow ? DbStatus::Done : status);
 }
 
 } // namespace vardel

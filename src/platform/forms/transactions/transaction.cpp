@@ -47,7 +47,7 @@ Transaction::Transaction(Database& database, const TransactionDefinition& defini
     define(action::close, [this] { m_inDetail ? goToKey() : close(); });
     define(action::prompt, [this] {
         if (const std::size_t at = positionOf(focused()); at < m_chain.size() && m_chain[at].prompt)
-            m_chain[at].prompt();
+            prompt(at);
     });
 }
 
@@ -83,6 +83,19 @@ void Transaction::link(Field& field, const QString& column)
     } else {
         m_chain.push_back({&field, column});
         field.onEdited = [this] { m_unsavedInput = true; };
+    }
+}
+
+void Transaction::prompt(std::size_t position)
+{
+    Link& link = m_chain[position];
+    const Value before = link.field->value();
+    link.prompt();
+    // A value chosen from a list is a change like a typed one: it is checked again, guarded by the
+    // discard question, and written by Confirm.
+    if (position > 0 && link.field->value() != before) {
+        m_unsavedInput = true;
+        m_validated = std::min(m_validated, position);
     }
 }
 
@@ -193,9 +206,11 @@ void Transaction::show(const Row& row, Origin origin)
         link.field->setValue(row[link.column]);
     m_shownKey = keyField().value();
     m_unsavedInput = false;
+    m_insertRefused = false;
     if (m_detail)
         m_detail->load(row);
     shown(origin);
+    contentChanged();
 }
 
 void Transaction::opened()
@@ -205,9 +220,24 @@ void Transaction::opened()
     goToKey();
 }
 
+bool Transaction::opensOverTransaction() const
+{
+    const std::vector<Form*>& forms = window().forms();
+    return std::any_of(forms.begin(), std::find(forms.begin(), forms.end(), this),
+                       [](Form* form) { return dynamic_cast<Transaction*>(form) != nullptr; });
+}
+
 void Transaction::closing()
 {
-    // Also with nothing written: a row that was only looked at is still locked.
+    // A write waiting for its commit is committed. With nothing written, the outermost transaction still
+    // commits, so that a row it only looked at is not left locked; one opened over another does not, for
+    // the commit would end the locks of the row that the other has on its screen.
+    if (m_pendingCommit || !opensOverTransaction())
+        m_database.commit();
+}
+
+void Transaction::commitDeletion()
+{
     m_database.commit();
 }
 

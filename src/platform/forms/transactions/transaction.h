@@ -20,7 +20,7 @@ struct TransactionDefinition {
 /// Its fields form the validation chain, the key first. Whenever the focus moves forward, the checks of the
 /// fields that it passes run in order, and the first refusal takes the focus back. The key's check reads
 /// the row with an update lock and so decides between "UPD" and "INS". Passing the last field writes the
-/// row, and the next field to take the focus commits.
+/// row, and the next field to take the focus commits. Closing commits a write still waiting for it.
 class Transaction : public Form {
 public:
     Transaction(Database& database, const TransactionDefinition& definition);
@@ -68,6 +68,8 @@ protected:
     void goToKey();
     bool mayDiscardInput();
     StoredRows& stored() { return m_stored; }
+    /// Commits a row just deleted.
+    void commitDeletion();
     RowNavigator& navigator() { return m_navigator; }
 
     // Where transactions differ.
@@ -100,6 +102,8 @@ private:
     };
 
     void link(Field& field, const QString& column);
+    void prompt(std::size_t position);
+    bool opensOverTransaction() const;
     std::size_t positionOf(const Control* control) const;
     void unpin();
 
@@ -128,6 +132,8 @@ private:
     TrnMode m_mode = TrnMode::UPD;
     bool m_pinned = false;
     bool m_unsavedInput = false;
+    /// An insert was refused: the row that holds the key may take the place of the input unasked.
+    bool m_insertRefused = false;
     /// The mode of a write that has not been committed yet.
     std::optional<TrnMode> m_pendingCommit;
     Button* m_confirmButton = nullptr;

@@ -35,7 +35,8 @@ bool Transaction::admit(Control& control)
 
 void Transaction::tabbedTo(Control& control)
 {
-    if (&control == m_confirmButton && !m_detail)
+    // Going on from the last field confirms, but only a record that the user has had time to see.
+    if (&control == m_confirmButton && !m_detail && isDeliberate())
         confirm();
 }
 
@@ -98,6 +99,8 @@ bool Transaction::validateKey()
 
 bool Transaction::keyFound(const Row& row)
 {
+    if (m_insertRefused)
+        m_unsavedInput = false;
     if (mayDiscardInput()) {
         setMode(TrnMode::UPD);
         show(row);
@@ -129,9 +132,10 @@ bool Transaction::validateAndWrite()
     if (!validateUpTo(m_chain.size()))
         return false;
     if (m_mode == TrnMode::INS) {
-        m_unsavedInput = false;
+        // A refused insert leaves the input unsaved on the screen, until a stored row is shown in its place.
         if (!m_stored.insert(record())) {
             m_validated = 0;
+            m_insertRefused = true;
             insertRefused(*openFieldBefore(m_chain.size()));
             return false;
         }

@@ -60,21 +60,30 @@ void Transaction::deleteRecord()
         m_detail->deleteRow();
         return;
     }
-    if (m_mode == TrnMode::UPD) {
+    if (m_mode == TrnMode::UPD || m_mode == TrnMode::DLT) {
         setMode(TrnMode::DLT);
-        const std::optional<Row> row = m_stored.lockExisting(record());
-        if (row)
-            show(*row);
-        const bool deleted = row && m_stored.mayDelete(*row) && m_stored.remove(*row);
+        const StoredRows::Read read = m_stored.tryLock(record());
+        if (read.status == DbStatus::Locked) {
+            // The mode stays until the key is read again; with a pinned key that happens at once.
+            warnOf(read.status);
+            m_validated = 0;
+            goToKey();
+            return;
+        }
+        // A row that another workstation has deleted meanwhile is deleted all the same: the checks and the
+        // question run, the delete finds nothing, and the screen moves on as after a deletion.
+        if (read.row)
+            show(*read.row);
+        const bool deleted = read.status != DbStatus::MissingObject && m_stored.mayDelete(record()) &&
+                             m_stored.remove(record());
         setMode(TrnMode::UPD);
         if (deleted) {
-            m_database.commit();
+            commitDeletion();
             if (!m_pinned)
                 showFrom(keyField().value());
         }
         // After a refusal the typed values are still there, and reading the key again would replace them.
-        if (row)
-            m_validated = 0;
+        m_validated = 0;
     }
     goToKey();
 }

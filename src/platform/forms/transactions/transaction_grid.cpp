@@ -1,5 +1,7 @@
 #include "platform/forms/transactions/transaction_grid.h"
 
+#include "platform/forms/form.h"
+
 #include <algorithm>
 
 namespace vardel {
@@ -155,6 +157,9 @@ bool TransactionGrid::leaveRow()
         revert();
         return true;
     }
+    // Leaving a changed row writes it, and that is decided only on a row that the user has seen.
+    if (!form().isDeliberate())
+        return false;
     store(keyColumn, m_unchanged[nameOf(keyColumn)]);
     m_state = RowState::Editing;
     return write();

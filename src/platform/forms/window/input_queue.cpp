@@ -43,39 +43,46 @@ bool isModifier(int key)
 
 InputQueue::InputQueue(QWidget& desktop) : m_desktop(desktop)
 {
+    m_sinceStart.start();
     qApp->installEventFilter(this);
 }
 
 void InputQueue::post(Command command)
 {
     // A command posted while another input is being dealt with is its consequence, and so comes before
-    // whatever was typed ahead.
+    // whatever was typed ahead, and is as deliberate as that input.
     if (m_waiting)
         add(std::move(command));
     else
-        m_inputs.emplace_front(std::move(command));
+        m_inputs.push_front({std::move(command), std::nullopt, m_deliberate});
 }
 
 void InputQueue::add(Input input)
 {
-    m_inputs.push_back(std::move(input));
+    m_inputs.push_back({std::move(input), m_clock()});
     if (m_waiting)
         m_waiting->quit();
 }
 
-std::optional<Input> InputQueue::next()
+std::optional<TakenInput> InputQueue::next()
 {
     m_escapeIgnored = false;
     while (m_inputs.empty() && !m_closed) {
+        // Whatever the screen shows now is painted while the program waits.
+        if (!m_seenSince)
+            m_seenSince = m_clock();
         QEventLoop loop;
         const QScopedValueRollback waiting{m_waiting, &loop};
+        const QScopedValueRollback ownAccord{m_deliberate, true};
         loop.exec();
     }
     if (m_closed)
         return std::nullopt;
-    Input input = std::move(m_inputs.front());
+    Queued queued = std::move(m_inputs.front());
     m_inputs.pop_front();
-    return input;
+    const bool deliberate =
+        queued.given ? m_seenSince && *queued.given - *m_seenSince >= reactionTime : queued.deliberate;
+    return TakenInput{std::move(queued.input), deliberate};
 }
 
 void InputQueue::close()
@@ -87,8 +94,9 @@ void InputQueue::close()
 
 void InputQueue::activeFormChanged()
 {
-    m_formChangedSincePress = true;
-    std::erase_if(m_inputs, [](const Input& input) { return std::holds_alternative<Command>(input); });
+    contentChanged();
+    std::erase_if(m_inputs,
+                  [](const Queued& queued) { return std::holds_alternative<Command>(queued.input); });
 }
 
 void InputQueue::repaintOnly()
@@ -101,8 +109,8 @@ bool InputQueue::takeEscape()
 {
     const auto typedAhead = static_cast<std::ptrdiff_t>(m_inputs.size());
     QApplication::processEvents();
-    const auto escape = std::find_if(m_inputs.begin() + typedAhead, m_inputs.end(), [](const Input& input) {
-        const auto* stroke = std::get_if<Keystroke>(&input);
+    const auto escape = std::find_if(m_inputs.begin() + typedAhead, m_inputs.end(), [](const Queued& queued) {
+        const auto* stroke = std::get_if<Keystroke>(&queued.input);
         return stroke && stroke->key == Qt::Key_Escape;
     });
     if (escape == m_inputs.end())
@@ -127,11 +135,7 @@ bool InputQueue::eventFilter(QObject* receiver, QEvent* event)
         return !text.isEmpty() && takeKey(widget, {.text = text});
     }
     case QEvent::MouseButtonDblClick:
-        // The second click would land on a form that the user has not seen yet.
-        return (m_ignoring || m_formChangedSincePress) && widget.window() == m_desktop.window();
     case QEvent::MouseButtonPress:
-        m_formChangedSincePress = false;
-        [[fallthrough]];
     case QEvent::Wheel:
     case QEvent::ContextMenu:
         return m_ignoring && widget.window() == m_desktop.window();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QScopedValueRollback>
 #include <QString>
 
 #include <deque>
@@ -26,19 +28,50 @@ bool isModifier(int key);
 
 using Input = std::variant<Keystroke, Command>;
 
+/// An input as the form's loop takes it, with whether the user could have seen what it acts on.
+struct TakenInput {
+    Input input;
+    bool deliberate = true;
+};
+
 /// What the user has done and the active form has not dealt with yet, in order.
 ///
 /// Qt's event handlers only put things in here. The form takes them out in its own loop, so no screen,
 /// question or database call ever runs inside a Qt event, exceptions unwind plain C++ frames, and keys
 /// typed ahead reach the field or form that has the focus when their turn comes.
+///
+/// Keys typed ahead are welcome while they type and move between fields. A key or click that confirms,
+/// chooses, clears, moves, inserts or deletes is another matter: it must not act on a screen, record or
+/// list that the user has not had time to see. So every input carries the moment it was given, and the
+/// queue knows when what it would act on was last shown; an input given sooner than a person can react
+/// is not deliberate, and the form runtime drops what it would decide.
 class InputQueue : public QObject {
 public:
+    /// How long a person needs to see what has appeared before acting on it, in milliseconds.
+    static constexpr qint64 reactionTime = 250;
+    /// Milliseconds on a clock that never goes back.
+    using Milliseconds = std::function<qint64()>;
+
     /// Takes every key meant for `desktop`, for a widget on it, or for its window.
     explicit InputQueue(QWidget& desktop);
 
+    /// For tests, which stand for a user who takes his time between steps.
+    void setClock(Milliseconds clock) { m_clock = std::move(clock); }
+
     void post(Command command);
     /// Waits for the next input. Gives nothing once the queue has been closed.
-    std::optional<Input> next();
+    std::optional<TakenInput> next();
+    /// While the result lives, `isDeliberate` tells of `taken`; afterwards again of the input before it.
+    [[nodiscard]] QScopedValueRollback<bool> dealWith(const TakenInput& taken)
+    {
+        return QScopedValueRollback<bool>{m_deliberate, taken.deliberate};
+    }
+    /// Whether the input being dealt with came when the user could see what it acts on. True for what
+    /// the program does of its own accord.
+    bool isDeliberate() const { return m_deliberate; }
+    /// What the user acts on has changed: a screen has opened or come back, or a record or rows are shown.
+    /// It counts as seen from the moment the program next waits for the user.
+    void contentChanged() { m_seenSince.reset(); }
     void close();
     bool isClosed() const { return m_closed; }
 
@@ -55,16 +88,28 @@ protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private:
+    struct Queued {
+        Input input;
+        /// When the user gave it; none for what the program posted while dealing with an input.
+        std::optional<qint64> given;
+        /// For what the program posted: the verdict on the input that it follows from.
+        bool deliberate = true;
+    };
+
     void add(Input input);
     bool takeKey(const QWidget& receiver, const Keystroke& key, bool repeated = false);
 
     QWidget& m_desktop;
-    std::deque<Input> m_inputs;
+    std::deque<Queued> m_inputs;
     QEventLoop* m_waiting = nullptr;
+    QElapsedTimer m_sinceStart;
+    Milliseconds m_clock = [this] { return m_sinceStart.elapsed(); };
+    /// Since when the program has shown what it shows now; none until it has waited for the user.
+    std::optional<qint64> m_seenSince;
+    bool m_deliberate = true;
     bool m_closed = false;
     bool m_ignoring = false;
     bool m_escapeIgnored = false;
-    bool m_formChangedSincePress = false;
 };
 
 } // namespace vardel

@@ -1,0 +1,181 @@
+#include "shell/main_panel.h"
+#include "support/console.h"
+#include "support/on_both_engines.h"
+#include "users/user_transaction.h"
+
+namespace vardel::test {
+namespace {
+
+constexpr auto discard = "¿Descarta modificaciones? (S/N)";
+constexpr auto userBranch = "CT149A3288";
+constexpr auto scaleDescription = "CT527A3244";
+
+/// The user in a hurry: keys typed ahead and double taps, and one who forgets what he picked.
+class HurriedUser : public ConsoleOnBothEngines {
+protected:
+    int count(const QString& table) { return database.value("SELECT COUNT(*) FROM " + table).integer(); }
+    QString bindingOf(int user)
+    {
+        return database.value(QString("SELECT UsuaWkSt FROM USUARI WHERE UsuaCod = %1").arg(user)).toString();
+    }
+};
+RUN_ON_BOTH_ENGINES(HurriedUser);
+
+TEST_P(HurriedUser, ASecondEnterDoesNotChooseInTheListThatTheFirstOpened)
+{
+    open([this] { runMainPanel(app); });
+    press("Down");
+    type("2");
+    pressWithoutPause("Return Return");
+    EXPECT_EQ(form(), "CW441");
+    press("Esc");
+    EXPECT_EQ(bindingOf(3), "CAJA2") << "the user is not moved";
+}
+
+TEST_P(HurriedUser, ASecondPressOfLimpiarDoesNotClearTheNextUser)
+{
+    open([this] { runMainPanel(app); });
+    clickCell(1, 2);
+    for (int tabs = 0; tabs < 20 && focus() != "Limpiar"; ++tabs)
+        press("Tab");
+    ASSERT_EQ(focus(), "Limpiar");
+    pressWithoutPause("Space Space");
+    EXPECT_EQ(bindingOf(3), "");
+    EXPECT_EQ(bindingOf(2), "CAJA1") << "whoever came first after the reload is left alone";
+    const QString next = bindingOf(4);
+    pressWithoutPause("Return Return");
+    EXPECT_EQ(bindingOf(2), "") << "Enter on the button clears once as well";
+    EXPECT_EQ(bindingOf(4), next);
+}
+
+TEST_P(HurriedUser, ConfirmingANewRecordTwiceInsertsItOnce)
+{
+    const struct {
+        Command program;
+        QStringList values;
+        QString table;
+    } cases[] = {
+        {[this] { tusuari(app, 50); }, {"ñandú"}, "USUARI"},
+        {[this] { screens.tlogin(); }, {"CAJA9", "Caja nueva", "1"}, "LOGIN"},
+        {[this] { screens.tsucurs(0, TrnMode::INS); }, {"20", "durazno"}, "SUCU"},
+    };
+    for (const auto& [program, values, table] : cases) {
+        const int before = count(table);
+        open(program);
+        fillIn(values);
+        pressWithoutPause("Alt+C Alt+C");
+        EXPECT_EQ(count(table), before + 1) << table.toStdString();
+        while (!hasReturned())
+            press("Esc");
+    }
+    EXPECT_EQ(count("USUARI WHERE UsuaCod = 0") + count("LOGIN WHERE LogiWkSt = ''") +
+                  count("SUCU WHERE SucuCod = 0"),
+              0);
+}
+
+TEST_P(HurriedUser, TheEnterThatChoseInAListDoesNotConfirmTheScreenBeneath)
+{
+    const QString before = database.lines("SELECT * FROM USUARI WHERE UsuaCod = 11").join(u'\n');
+    open([this] { tusuari(app, 11); });
+    press("Tab Tab Tab Tab Tab F4");
+    EXPECT_EQ(form(), "CW34");
+    pressWithoutPause("Down Return Return");
+    EXPECT_EQ(form() + text(userBranch), "CT1492") << "the branch is chosen";
+    EXPECT_EQ(database.lines("SELECT * FROM USUARI WHERE UsuaCod = 11").join(u'\n'), before)
+        << "but not confirmed";
+    press("Alt+C");
+    EXPECT_EQ(database.value("SELECT UsuaDefSuc FROM USUARI WHERE UsuaCod = 11").toString(), "2");
+}
+
+TEST_P(HurriedUser, AValuePickedFromAListIsGuardedAndWrittenLikeATypedOne)
+{
+    const struct {
+        Command program;
+        QString toList;
+        QString field;
+        QString stored;
+        /// Whether Confirm reads the key again, which asks once more. A pinned key is not read again.
+        bool askedAgain;
+    } cases[] = {
+        {[this] { tusuari(app, 11); }, "Tab Tab Tab Tab Tab F4", userBranch,
+         "SELECT UsuaDefSuc FROM USUARI WHERE UsuaCod = 11", false},
+        {[this] { screens.tlogin(); }, "Tab Tab F4", "CT139A175",
+         "SELECT SucuCod FROM LOGIN WHERE LogiWkSt = 'CAJA1'", true},
+    };
+    for (const auto& [program, toList, field, stored, askedAgain] : cases) {
+        open(program);
+        press(toList);
+        press("Down Return");
+        const QString picked = text(field);
+        ASSERT_NE(picked, database.value(stored).toString());
+        press("F8");
+        EXPECT_EQ(answer("No"), discard) << field.toStdString();
+        EXPECT_EQ(text(field), picked);
+        press("Alt+C");
+        if (askedAgain) {
+            EXPECT_EQ(answer("No"), discard);
+        }
+        EXPECT_EQ(database.value(stored).toString(), picked) << field.toStdString();
+        while (!hasReturned())
+            press("Esc");
+    }
+}
+
+/// The same, with a second console on the same database.
+class HurriedUserBeside : public ConsoleOnPostgres {};
+
+TEST_F(HurriedUserBeside, ATransactionClosedOverAnotherLeavesTheOthersLock)
+{
+    const struct {
+        Command program;
+        QString toBranchList;
+        QString table;
+        QString row;
+    } cases[] = {
+        {[this] { tusuari(app, 11); }, "Tab Tab Tab Tab Tab F4", "USUARI", "UsuaCod = 11"},
+        {[this] { screens.tlogin(); }, "Tab Tab F4", "LOGIN", "LogiWkSt = 'CAJA1'"},
+    };
+    for (const auto& [program, toBranchList, table, row] : cases) {
+        open(program);
+        press(toBranchList);
+        EXPECT_EQ(form(), "CW34");
+        press("F6");
+        EXPECT_EQ(form(), "CT54");
+        press("Esc");
+        EXPECT_EQ(form(), "CW34");
+        EXPECT_FALSE(otherLocks(table, row)) << table.toStdString();
+        otherCommits();
+        while (!hasReturned())
+            press("Esc");
+        EXPECT_TRUE(isFree(table)) << "the outermost transaction leaves no lock behind";
+    }
+}
+
+TEST_F(HurriedUserBeside, AnInsertRefusedForAnotherConsolesRowKeepsTheInput)
+{
+    otherWrites("INSERT INTO ESCALA (EscaCod, EscaDes, EscaHFech, EscaDFech) VALUES (70, 'De la otra', "
+                "'2026-01-01', '2026-12-31')");
+    open([this] { screens.tescala(0); });
+    type("70");
+    press("Tab");
+    EXPECT_EQ(mode(), "Insertar");
+    fillIn({"Mía", "010126"});
+    type("311226");
+    press("Alt+C");
+    EXPECT_EQ(answer(), "Ya existe el registro");
+    press("Return");
+    EXPECT_EQ(box(), "Ya existe el registro") << "the insert is tried again, not a blank row";
+    answer();
+    EXPECT_EQ(text(scaleDescription) + mode(), "MíaInsertar");
+
+    otherCommits();
+    press("F8");
+    EXPECT_EQ(answer("No"), discard) << "the refused input is still unsaved";
+    press("Tab");
+    EXPECT_EQ(text(scaleDescription) + mode(), "De la otraModificar")
+        << "the stored row takes its place once it is there to be shown";
+    EXPECT_EQ(database.value("SELECT EscaDes FROM ESCALA WHERE EscaCod = 70").toString(), "De la otra");
+}
+
+} // namespace
+} // namespace vardel::test
