@@ -35,11 +35,17 @@ protected:
                                           "F9",    "F9",        "Esc",      "Alt+C",  "Alt+A",  "Alt+V",
                                           "Alt+S", "Ctrl+Home", "Ctrl+End", "Ctrl+V", "Ctrl+X", "Ctrl+Z"};
         const int kind = below(100);
-        if (kind < 35)
+        if (kind < 30)
             press(oneOf(moves));
-        else if (kind < 55)
+        else if (kind < 48)
             press(oneOf(commands));
-        else if (kind < 75)
+        else if (kind < 60) {
+            // A double tap or a fast typist: two or three keys before the program has dealt with one.
+            QStringList burst;
+            for (int key = 0, keys = 2 + below(2); key < keys; ++key)
+                burst << oneOf(below(2) == 0 ? moves : commands);
+            pressWithoutPause(burst.join(u' '));
+        } else if (kind < 75)
             type(oneOf({"0", "1", "2", "3", "7", ",", ".", "a", "Ñ", "%", "'"}));
         else
             clickAt([this] { return somewhere(); }, below(8) == 0 ? Qt::RightButton : Qt::LeftButton,
