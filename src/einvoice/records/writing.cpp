@@ -42,15 +42,15 @@ bool holdsRequired(const xsdt& record, Summary summary)
     });
 }
 
-void writeEntries(xml::Writer& writer, const RecordCollection& records, Summary summary = Summary::Any)
+void writeEntries(xml::Writer& writer, const RecordCollection& records)
 {
     for (int index = 1; index <= records.count(); ++index) {
         if (const xsdt* record = records.Item(index))
-            writeRecord(writer, *record, Place::Inner, summary);
+            writeRecord(writer, *record);
     }
 }
 
-void writeEntries(xml::Writer& writer, const ValueCollection& values, Summary = Summary::Any)
+void writeEntries(xml::Writer& writer, const ValueCollection& values)
 {
     for (int index = 1; index <= values.count(); ++index) {
         if (const QString* value = values.Item(index))
@@ -81,7 +81,7 @@ void writeMember(xml::Writer& writer, const xsdt& record, const Member& member, 
             const bool wrapped = !collection.esNulo() && member.writesWrapper();
             if (wrapped)
                 writer.startElement(member.element);
-            writeEntries(writer, collection, summary);
+            writeEntries(writer, collection);
             if (wrapped)
                 writer.endElement();
         });
