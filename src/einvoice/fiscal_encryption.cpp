@@ -27,14 +27,18 @@ QString encryptedData(const QByteArray& wrappedKey, const QByteArray& cipherText
     const auto cipherData = [](const QByteArray& bytes) {
         return xml::element("CipherData", xml::element("CipherValue", cnvB64StrFromBytes(bytes)));
     };
+    // The elements carry no prefix, so each change between the two standards' namespaces is a default
+    // namespace of its own: the key information is XML Signature's, the encrypted key XML Encryption's.
+    const QString encryption = attribute("xmlns", xml::id::encryption);
+    const QString signature = attribute("xmlns", xml::id::signature);
     const QStringList lines{
-        "<EncryptedData" + attribute("xmlns:xenc", xml::id::encryption) +
+        "<EncryptedData" + encryption + attribute("xmlns:xenc", xml::id::encryption) +
             attribute("Type", xml::id::encryptedElement) + ">",
         method(xml::id::tripleDesCbc),
-        "<KeyInfo" + attribute("xmlns:dsig", xml::id::signature) + ">",
-        R"(<EncryptedKey Recipient="name:CERT_DGI_EFACTURA">)",
+        "<KeyInfo" + signature + attribute("xmlns:dsig", xml::id::signature) + ">",
+        "<EncryptedKey" + encryption + R"( Recipient="name:CERT_DGI_EFACTURA">)",
         method(xml::id::rsaKeyTransport),
-        "<KeyInfo><KeyName>CERT_DGI_EFACTURA</KeyName></KeyInfo>",
+        "<KeyInfo" + signature + "><KeyName>CERT_DGI_EFACTURA</KeyName></KeyInfo>",
         cipherData(wrappedKey) + "</EncryptedKey></KeyInfo>",
         cipherData(cipherText) + "</EncryptedData>",
     };

@@ -25,19 +25,6 @@ protected:
         return getValue(gettoken(document, "CipherValue", n));
     }
 
-    static QByteArray ivAndKey(const QByteArray& document)
-    {
-        return openssl({"pkeyutl", "-decrypt", "-inkey", "dgiprueba.key"},
-                       QByteArray::fromBase64(cipherValue(document, 1)));
-    }
-
-    static QByteArray decrypted(const QByteArray& document)
-    {
-        const QString hex = ivAndKey(document).toHex();
-        return openssl({"enc", "-d", "-des-ede3-cbc", "-nopad", "-iv", hex.left(16), "-K", hex.mid(16)},
-                       QByteArray::fromBase64(cipherValue(document, 2)));
-    }
-
     Sandbox sandbox;
 };
 
@@ -50,25 +37,25 @@ TEST_F(FiscalEncryption, OnlyTheFirstElementIsReplacedAndTheRecipientReadsIt)
     EXPECT_EQ(
         result,
         before +
-            R"(<EncryptedData xmlns:xenc="http://www.w3.org/2001/04/xmlenc#" Type="http://www.w3.org/2001/04/xmlenc#Element">
+            R"(<EncryptedData xmlns="http://www.w3.org/2001/04/xmlenc#" xmlns:xenc="http://www.w3.org/2001/04/xmlenc#" Type="http://www.w3.org/2001/04/xmlenc#Element">
 <EncryptionMethod Algorithm="http://www.w3.org/2001/04/xmlenc#tripledes-cbc"/>
-<KeyInfo xmlns:dsig="http://www.w3.org/2000/09/xmldsig#">
-<EncryptedKey Recipient="name:CERT_DGI_EFACTURA">
+<KeyInfo xmlns="http://www.w3.org/2000/09/xmldsig#" xmlns:dsig="http://www.w3.org/2000/09/xmldsig#">
+<EncryptedKey xmlns="http://www.w3.org/2001/04/xmlenc#" Recipient="name:CERT_DGI_EFACTURA">
 <EncryptionMethod Algorithm="http://www.w3.org/2001/04/xmlenc#rsa-1_5"/>
-<KeyInfo><KeyName>CERT_DGI_EFACTURA</KeyName></KeyInfo>
+<KeyInfo xmlns="http://www.w3.org/2000/09/xmldsig#"><KeyName>CERT_DGI_EFACTURA</KeyName></KeyInfo>
 <CipherData><CipherValue>)" +
             cipherValue(result, 1) +
             "</CipherValue></CipherData></EncryptedKey></KeyInfo>\n<CipherData><CipherValue>" +
             cipherValue(result, 2) + "</CipherValue></CipherData></EncryptedData>" + after);
     // 40 characters need no filling; 41 get 7 blanks.
-    EXPECT_EQ(decrypted(result), fiscalData("\xF1"));
-    EXPECT_EQ(decrypted(xtriple(fiscalData("12"))), fiscalData("12") + "       ");
+    EXPECT_EQ(decryptedByRecipient(result), fiscalData("\xF1"));
+    EXPECT_EQ(decryptedByRecipient(xtriple(fiscalData("12"))), fiscalData("12") + "       ");
 }
 
 TEST_F(FiscalEncryption, KeyAndIvAreFreshUnlessSet)
 {
-    const QByteArray first = ivAndKey(xtriple(fiscalData("1")));
-    const QByteArray second = ivAndKey(xtriple(fiscalData("1")));
+    const QByteArray first = recipientsIvAndKey(xtriple(fiscalData("1")));
+    const QByteArray second = recipientsIvAndKey(xtriple(fiscalData("1")));
     EXPECT_NE(first.left(8), second.left(8));
     EXPECT_NE(first.mid(8), second.mid(8));
 
@@ -76,7 +63,7 @@ TEST_F(FiscalEncryption, KeyAndIvAreFreshUnlessSet)
     const QByteArray key = "00112233445566778899aabbccddeeff1032547698badcfe";
     sandbox.setVariable("VARDEL_CONTENT_IV", iv);
     sandbox.setVariable("VARDEL_CONTENT_KEY", key);
-    EXPECT_EQ(ivAndKey(xtriple(fiscalData("1"))).toHex(), iv + key);
+    EXPECT_EQ(recipientsIvAndKey(xtriple(fiscalData("1"))).toHex(), iv + key);
 
     sandbox.setVariable("VARDEL_CONTENT_KEY", key.chopped(2));
     EXPECT_EQ(xtriple(fiscalData("1")), fiscalData("1"));
@@ -95,7 +82,7 @@ TEST_F(FiscalEncryption, TheResultCanBeSigned)
     const TestSession session;
     const QByteArray result = xCryptoSign(1, xtriple("<CFE>" + fiscalData("1") + "</CFE>"), "CFE");
     EXPECT_TRUE(signatureVerifies(result, session.certificate.file()));
-    EXPECT_EQ(decrypted(result), fiscalData("1"));
+    EXPECT_EQ(decryptedByRecipient(result), fiscalData("1"));
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // Records, filled and signed, before two judges that are not ours: xmllint with the tax authority's schemas,
 // and xmlsec1. Every member is filled, so a misspelt or misplaced element cannot hide.
 
+#include "einvoice/fiscal_encryption.h"
 #include "einvoice/records/filled_records.h"
 #include "einvoice/signature_checks.h"
 #include "einvoice/signed_documents.h"
 #include "einvoice/test_certificate.h"
+#include "lib/text/xml_scanning.h"
 #include "support/sandbox.h"
 #include "support/tools.h"
 
@@ -31,7 +33,14 @@ protected:
     void expectAccepted(const xsdt& record, const QString& schema, const QByteArray& tag,
                         int signatures = 1) const
     {
-        const QByteArray document = xCryptoSign(1, record.toXml(), tag);
+        expectAccepted(record.toXml(), schema, tag, signatures);
+    }
+
+    /// Signs a document's `tag` elements, and gives the signed text.
+    QByteArray expectAccepted(const QByteArray& text, const QString& schema, const QByteArray& tag,
+                              int signatures = 1) const
+    {
+        const QByteArray document = xCryptoSign(1, text, tag);
         const test::ToolResult validation = test::runTool(
             "xmllint", {"--noout", "--nonet", "--schema", schemas.filePath(schema), "-"}, document);
         EXPECT_EQ(validation.status, 0) << validation.errors.toStdString();
@@ -40,6 +49,7 @@ protected:
         EXPECT_EQ(elements.size(), signatures);
         for (const QByteArray& element : elements)
             EXPECT_TRUE(test::signatureVerifies(element, session.certificate.file()));
+        return document;
     }
 
     static void fillCfe(dgi_CFEDefType& cfe, xsdt& kind)
@@ -76,6 +86,24 @@ TEST_F(PublishedSchemas, AcceptAnInvoiceWhoseAmountsAreZero)
     expectAccepted(cfe, "CFEDGI.xsd", "CFE");
 }
 
+TEST_F(PublishedSchemas, AcceptAnInvoiceWhoseFiscalDataIsEncrypted)
+{
+    test::TestCertificate{.base = "dgiprueba"}.write();
+    dgi_CFEDefType cfe;
+    fillCfe(cfe, cfe.efact);
+    const QByteArray text = cfe.toXml();
+    const QByteArray encrypted = xtriple(text);
+    ASSERT_NE(encrypted, text);
+
+    const QByteArray document = expectAccepted(encrypted, "CFEDGI.xsd", "CFE");
+    EXPECT_EQ(gettoken(document, "Compl_Fiscal_Data", 1), "");
+    QByteArray fiscalData = gettoken(text, "Compl_Fiscal_Data", 1);
+    ASSERT_FALSE(fiscalData.isEmpty());
+    while (fiscalData.size() % 8 != 0)
+        fiscalData += ' ';
+    EXPECT_EQ(test::decryptedByRecipient(document), fiscalData);
+}
+
 TEST_F(PublishedSchemas, AcceptBothEnvelopes)
 {
     dgi_EnvioCFE envelope;
@@ -105,6 +133,16 @@ TEST_F(PublishedSchemas, AcceptBothAcknowledgements)
     expectAccepted(ofDocuments, "ACKCFE_Partes.xsd", "ACKCFE");
 }
 
+/// The type of document of each summary, in the order of the report.
+constexpr int summaryTypes[] = {101, 102, 103, 201, 202, 203, 131, 132, 133, 231, 232, 233, 111, 112,
+                                113, 211, 212, 213, 141, 142, 143, 241, 242, 243, 121, 122, 123, 221,
+                                222, 223, 181, 281, 124, 224, 182, 282, 151, 152, 153, 251, 252, 253};
+
+void setType(xsdt& summary, int type)
+{
+    *std::get<Decimal*>(summary.recordClass().members.front().addressIn(summary)) = type;
+}
+
 /// One class serves summaries of which the schema asks different counts.
 void fillSummary(xsdt& summary, int type)
 {
@@ -115,14 +153,11 @@ void fillSummary(xsdt& summary, int type)
     if (!name.contains("_Tck"))
         leftOut << "CantDocsMay_topeUI";
     test::fill(summary, leftOut);
-    *std::get<Decimal*>(summary.recordClass().members.front().addressIn(summary)) = type;
+    setType(summary, type);
 }
 
 TEST_F(PublishedSchemas, AcceptADailyReportWithEverySummary)
 {
-    const int types[] = {101, 102, 103, 201, 202, 203, 131, 132, 133, 231, 232, 233, 111, 112,
-                         113, 211, 212, 213, 141, 142, 143, 241, 242, 243, 121, 122, 123, 221,
-                         222, 223, 181, 281, 124, 224, 182, 282, 151, 152, 153, 251, 252, 253};
     ReporteDefType report;
     test::fill(report.caratula);
     // The schema has a name of its own for the lines of export dispatch notes.
@@ -130,10 +165,29 @@ TEST_F(PublishedSchemas, AcceptADailyReportWithEverySummary)
     report.rrem_exp_cont.rsmndata.montos._xmlname = "Mnts_Rem_Exp_Item";
 
     const auto summaries = report.recordClass().members.subspan(1);
-    ASSERT_EQ(summaries.size(), std::size(types));
+    ASSERT_EQ(summaries.size(), std::size(summaryTypes));
     for (std::size_t index = 0; index < summaries.size(); ++index)
-        fillSummary(*std::get<xsdt*>(summaries[index].addressIn(report)), types[index]);
+        fillSummary(*std::get<xsdt*>(summaries[index].addressIn(report)), summaryTypes[index]);
     expectAccepted(report, "ReporteDiarioCFE.xsd", "Reporte");
+}
+
+TEST_F(PublishedSchemas, AcceptADailyReportWhoseSummariesCountNothing)
+{
+    ReporteDefType report;
+    test::fill(report.caratula);
+    const auto summaries = report.recordClass().members.subspan(1);
+    for (std::size_t index = 0; index < summaries.size(); ++index)
+        setType(*std::get<xsdt*>(summaries[index].addressIn(report)), summaryTypes[index]);
+
+    const QByteArray text = report.toXml();
+    // Each summary requires one count of its kind, and forbids the other.
+    EXPECT_EQ(text.count("<RsmnData>\n<CantDocsUtil>0</CantDocsUtil>\n</RsmnData>"), 21);
+    EXPECT_EQ(text.count("<RsmnData>\n<CantCFCEmi>0</CantCFCEmi>\n</RsmnData>"), 21);
+    expectAccepted(text, "ReporteDiarioCFE.xsd", "Reporte");
+
+    // An empty summary is still left out.
+    report.rt_cont.tipocomp = 0;
+    EXPECT_FALSE(report.toXml().contains("Rsmn_Tck_Cont>"));
 }
 
 } // namespace

@@ -20,6 +20,10 @@ using Version = std::optional<QString>;
 
 using MemberAddress = std::variant<QString*, Decimal*, Version*, xsdt*, RecordCollection*, ValueCollection*>;
 
+/// The summaries of the daily report are of two kinds, and each kind requires a count of its own, 0 included.
+/// One class serves both kinds, so the kind belongs to the summary's place in the report.
+enum class Summary { Any, Ordinary, Contingency };
+
 struct Member {
     QStringView name;
     /// For a collection, the element around its items.
@@ -27,6 +31,9 @@ struct Member {
     /// For a collection, the element of one item; otherwise empty.
     QStringView item;
     bool writtenWhenEmpty;
+    /// For a member record, the kind of summary that it is; for a number, the kind of summary that requires
+    /// it, and where it is written also when 0.
+    Summary summary;
     MemberAddress (*addressIn)(xsdt& record);
 
     bool isCollection() const { return !item.isEmpty(); }

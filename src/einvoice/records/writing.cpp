@@ -5,13 +5,17 @@
 #include "einvoice/xml/markup.h"
 #include "einvoice/xml/writer.h"
 
+#include <algorithm>
+
 namespace vardel::records {
 namespace {
 
 /// Only a document's own element declares its namespace, and only there is an empty text ever written.
 enum class Place { Document, Inner };
 
-void writeRecord(xml::Writer& writer, const xsdt& record, Place place = Place::Inner);
+/// `summary` is the kind of the daily report's summary in which the record stands.
+void writeRecord(xml::Writer& writer, const xsdt& record, Place place = Place::Inner,
+                 Summary summary = Summary::Any);
 
 Version versionOf(const xsdt& record)
 {
@@ -20,6 +24,22 @@ Version versionOf(const xsdt& record)
         member.visit(
             record, [&](const Version& version) { found = version; }, [](const auto&) {});
     return found;
+}
+
+/// Whether the member is a count that a summary of that kind requires.
+bool requiredIn(const Member& member, Summary summary)
+{
+    return summary != Summary::Any && member.summary == summary;
+}
+
+/// Whether the record holds a count that a summary of that kind requires: then it is written, empty or not.
+bool holdsRequired(const xsdt& record, Summary summary)
+{
+    return std::ranges::any_of(record.recordClass().members, [&](const Member& member) {
+        return requiredIn(member, summary) &&
+               member.visit(
+                   record, [](const Decimal&) { return true; }, [](const auto&) { return false; });
+    });
 }
 
 void writeEntries(xml::Writer& writer, const RecordCollection& records)
@@ -38,7 +58,7 @@ void writeEntries(xml::Writer& writer, const ValueCollection& values)
     }
 }
 
-void writeMember(xml::Writer& writer, const xsdt& record, const Member& member, Place place)
+void writeMember(xml::Writer& writer, const xsdt& record, const Member& member, Place place, Summary summary)
 {
     member.visit(
         record, [](const Version&) {},
@@ -49,12 +69,13 @@ void writeMember(xml::Writer& writer, const xsdt& record, const Member& member, 
                 writer.element(member.element, text);
         },
         [&](const Decimal& number) {
-            if (!number.isZero() || member.writtenWhenEmpty)
+            if (!number.isZero() || member.writtenWhenEmpty || requiredIn(member, summary))
                 writer.element(member.element, number.toString());
         },
         [&](const xsdt& part) {
-            if (!part.esNulo())
-                writeRecord(writer, part);
+            const Summary inside = member.summary == Summary::Any ? summary : member.summary;
+            if (!part.esNulo() || holdsRequired(part, inside))
+                writeRecord(writer, part, Place::Inner, inside);
         },
         [&](const auto& collection) {
             const bool wrapped = !collection.esNulo() && member.writesWrapper();
@@ -66,7 +87,7 @@ void writeMember(xml::Writer& writer, const xsdt& record, const Member& member, 
         });
 }
 
-void writeRecord(xml::Writer& writer, const xsdt& record, Place place)
+void writeRecord(xml::Writer& writer, const xsdt& record, Place place, Summary summary)
 {
     if (record._xmlname.isEmpty())
         return;
@@ -76,7 +97,7 @@ void writeRecord(xml::Writer& writer, const xsdt& record, Place place)
     if (place == Place::Document)
         writer.attribute("xmlns", record._xmlnspace());
     for (const Member& member : record.recordClass().members)
-        writeMember(writer, record, member, place);
+        writeMember(writer, record, member, place, summary);
     writer.endElement();
 }
 
