@@ -42,6 +42,8 @@ public:
             SessionHeaderFields{"CT54V21", "CT54V17", "CT54V18", "CT54V20", "CT54V19", "CT54V15", "CT54V28"},
             addButtons());
         pin(branch);
+        define(action::first, [this] { navigate([this] { return keptAtZero(navigator().first()); }); });
+        define(action::last, [this] { navigate([this] { return keptAtZero(navigator().last()); }); });
     }
 
 protected:
@@ -69,6 +71,14 @@ protected:
     }
 
 private:
+    /// "First" and "last" search from the key 0, which stays in the key field when there is no branch.
+    std::optional<Row> keptAtZero(std::optional<Row> found)
+    {
+        if (!found)
+            keyField().setValue(0);
+        return found;
+    }
+
     TextField* text(const char* name, const Column& column, Mask shape, int helpTopic = 0)
     {
         auto& field = addField<TextField>(name, column, shape);

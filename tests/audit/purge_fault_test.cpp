@@ -114,7 +114,8 @@ TEST_F(PurgeUnderFaults, TheDiskFills)
     db.commit();
 
     ASSERT_EQ(shown.boxes.size(), 2);
-    EXPECT_TRUE(shown.boxes[1].text.contains("AUDITO.TXT: " + qt_error_string(EFBIG)));
+    EXPECT_TRUE(shown.boxes[1].text.startsWith(
+        "No se puede escribir el archivo AUDITO.TXT: El archivo es demasiado grande.\n"));
     EXPECT_TRUE(readFile("AUDITO.TXT").startsWith("Fecha\tHora\tUsuario\tPuesto\tTexto\r\n01/01/20\t"));
     EXPECT_EQ(rowsLeft(), rows - 999);
     expectNoRowLost();

@@ -104,8 +104,10 @@ TEST_P(Purging, AFileThatCannotBeOpenedOrWrittenCostsNoRow)
 
     EXPECT_EQ(rowsLeft(), 5);
     ASSERT_EQ(shown.boxes.size(), 2);
-    EXPECT_TRUE(shown.boxes[0].text.contains(sandbox.path("AUDITO.TXT")));
-    EXPECT_TRUE(shown.boxes[1].text.contains(sandbox.path("AUDITO.TXT") + ": " + qt_error_string(ENOSPC)));
+    EXPECT_TRUE(
+        shown.boxes[0].text.startsWith("No se puede escribir el archivo AUDITO.TXT: Es una carpeta.\n"));
+    EXPECT_TRUE(shown.boxes[1].text.startsWith(
+        "No se puede escribir el archivo AUDITO.TXT: No queda espacio en el disco.\n"));
     EXPECT_EQ(
         Database{database.connectionString()}.execute({"", "DELETE FROM [AUDITO]"}, {}, LockAction::Off),
         DbStatus::Done);

@@ -106,6 +106,22 @@ TEST_P(BranchEdits, TheSixteenChecksRefuseInTheirOrder)
     EXPECT_EQ(stored(5), "PEÑAROL");
 }
 
+TEST_P(BranchEdits, FirstAndLastOnAnEmptyTableLeaveTheKeyAtZero)
+{
+    database.run("DELETE FROM SUCU");
+    openBranch(0, TrnMode::INS);
+    for (const char* key : {"Ctrl+Home", "Ctrl+End"}) {
+        type("7");
+        EXPECT_EQ(text(code), "7");
+        press(key);
+        EXPECT_EQ(text(code) + focus() + text(name) + mode(), QString("0") + code + "Insertar") << key;
+    }
+    type("7");
+    click("cCT54B11");
+    EXPECT_EQ(text(code), "7");
+    EXPECT_EQ(box(), "");
+}
+
 TEST_F(Branches, DeleteModeAsksAndCloses)
 {
     openBranch(5, TrnMode::DLT);

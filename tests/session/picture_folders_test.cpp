@@ -1,7 +1,11 @@
 #include "session/picture_folders.h"
 
+#include "platform/host/paths.h"
+#include "platform/host/settings.h"
 #include "session_fixture.h"
 #include "support/sandbox.h"
+
+#include <QDir>
 
 namespace vardel::test {
 namespace {
@@ -50,6 +54,21 @@ TEST_P(PictureFolders, ALogoIsLookedForInThisWorkstationsFolderByExtension)
         EXPECT_EQ(logo.path, folder + file);
         EXPECT_EQ(logo.found, file != "none.bmp") << branch;
     }
+}
+
+TEST_P(PictureFolders, WithoutAFolderTheLogoIsAtTheRootOfTheCurrentDrive)
+{
+    const Sandbox sandbox;
+    app.identity.workstation = "PIRIA1";
+    const QString drive = settings::drivesRoot() + "/d";
+    writeFile(drive + "/FotoPro/Logo7.bmp", "picture");
+    QDir{}.mkpath(drive + "/Vardel");
+    ASSERT_TRUE(QDir::setCurrent(drive + "/Vardel"));
+
+    const BranchLogo logo = pbscofs(app, 7);
+    EXPECT_TRUE(logo.found);
+    EXPECT_EQ(logo.path, R"(\FOTOPRO\logo7.bmp)");
+    EXPECT_EQ(hostPath(logo.path), drive + "/FotoPro/Logo7.bmp");
 }
 
 } // namespace

@@ -62,19 +62,23 @@ QStringList countedWords(long long count, const QString& stem, Style style)
 
 QString inWords(const Decimal& amount, Style style)
 {
-    const Decimal rounded = amount.rounded(2);
-    if (rounded.isNegative() || rounded >= thousand * billion)
+    long long whole = amount.truncated().toInteger();
+    long long cents = (amount - whole).shifted(2).rounded().toInteger();
+    if (cents == 100) {
+        ++whole;
+        cents = 0;
+    }
+    // The words come from the whole part as it stands: only the amount 0 itself is "cero", and a fraction
+    // alone has no words, even one whose cents round up to a whole one.
+    if (amount.isNegative() || whole >= thousand * billion ||
+        (amount.truncated().isZero() && !amount.isZero()))
         return {};
-    const long long whole = rounded.toInteger();
-    const long long cents = (rounded - whole).shifted(2).toInteger();
 
     QStringList words = countedWords(whole / billion, "bill", style) +
                         countedWords(whole / million % million, "mill", style) +
                         thousandsWords(whole % million, "uno");
-    if (rounded.isZero())
-        words << "cero";
     if (words.isEmpty())
-        return {};
+        words << "cero";
     QString text = words.join(u' ');
     if (style == Style::Capitals)
         text = text.toUpper().replace(" Y ", " y ");

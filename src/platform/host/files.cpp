@@ -1,5 +1,6 @@
 #include "platform/host/files.h"
 
+#include "platform/host/failure_reasons.h"
 #include "platform/host/paths.h"
 #include "platform/values/error.h"
 
@@ -36,9 +37,20 @@ std::optional<QByteArray> fileBytes(const QString& path)
 void replaceFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file{hostPath(path)};
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() ||
-        !file.commit())
-        throw Error(QString("No se pudo escribir el archivo %1: %2").arg(path, file.errorString()));
+    // Each step starts from a clear errno, which alone tells why a write was cut short.
+    errno = 0;
+    bool done = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (done) {
+        errno = 0;
+        done = file.write(bytes) == bytes.size();
+    }
+    if (done) {
+        errno = 0;
+        done = file.commit();
+    }
+    if (!done)
+        throw Error(
+            QString("No se pudo escribir el archivo %1: %2.").arg(shownPath(path), fileReason(file, errno)));
 }
 
 } // namespace vardel

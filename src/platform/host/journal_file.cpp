@@ -1,5 +1,6 @@
 #include "platform/host/journal_file.h"
 
+#include "platform/host/failure_reasons.h"
 #include "platform/host/paths.h"
 #include "platform/values/c_handle.h"
 #include "platform/values/error.h"
@@ -13,7 +14,7 @@
 namespace vardel {
 
 JournalFile::JournalFile(const QString& path, const QByteArray& header)
-    : m_file(QFileInfo{hostPath(path)}.absoluteFilePath())
+    : m_path(path), m_file(QFileInfo{hostPath(path)}.absoluteFilePath())
 {
     const QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered;
     if (m_file.open(mode | QIODevice::NewOnly)) {
@@ -23,8 +24,8 @@ JournalFile::JournalFile(const QString& path, const QByteArray& header)
             m_file.remove(); // Left there, it would never get its header.
             throw;
         }
-    } else if (!m_file.open(mode)) {
-        fail(m_file.errorString());
+    } else if (errno = 0; !m_file.open(mode)) {
+        fail(fileReason(m_file, errno));
     }
     syncFolder();
 }
@@ -32,10 +33,11 @@ JournalFile::JournalFile(const QString& path, const QByteArray& header)
 void JournalFile::append(const QByteArray& lines)
 {
     const QByteArray bytes = missingLineEnd() + lines;
+    errno = 0; // A write that the disk cuts short leaves the reason here, and only here.
     if (m_file.write(bytes) != bytes.size())
-        fail(qt_error_string(errno));
+        fail(systemReason(errno));
     if (fsync(m_file.handle()) != 0)
-        fail(qt_error_string(errno));
+        fail(systemReason(errno));
 }
 
 QByteArray JournalFile::missingLineEnd()
@@ -43,7 +45,7 @@ QByteArray JournalFile::missingLineEnd()
     const qint64 size = m_file.size();
     char last = '\n';
     if (size > 0 && pread(m_file.handle(), &last, 1, size - 1) < 0)
-        fail(qt_error_string(errno));
+        fail(systemReason(errno));
     if (last == '\n')
         return {};
     return last == '\r' ? "\n" : "\r\n";
@@ -55,12 +57,12 @@ void JournalFile::syncFolder()
     const CHandle<DIR, closedir> folder{opendir(QFile::encodeName(QFileInfo{m_file}.path()).constData())};
     // EINVAL: the file system, such as a network share, has no such step.
     if (folder && fsync(dirfd(folder.get())) != 0 && errno != EINVAL)
-        fail(qt_error_string(errno));
+        fail(systemReason(errno));
 }
 
 void JournalFile::fail(const QString& reason) const
 {
-    throw Error(QString("No se puede escribir el archivo %1: %2").arg(m_file.fileName(), reason));
+    throw Error(QString("No se puede escribir el archivo %1: %2.").arg(shownPath(m_path), reason));
 }
 
 } // namespace vardel

@@ -19,6 +19,7 @@ private:
     void syncFolder();
     [[noreturn]] void fail(const QString& reason) const;
 
+    QString m_path;
     QFile m_file;
 };
 

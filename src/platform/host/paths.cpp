@@ -27,6 +27,31 @@ QString spellingIn(const QString& folder, const QString& name)
     return name;
 }
 
+bool isDriveLetter(const QString& name)
+{
+    return name.size() == 1 && name.front().toLower() >= u'a' && name.front().toLower() <= u'z';
+}
+
+/// The drive of the working directory when that lies under the drives root, otherwise C.
+QString currentDrive()
+{
+    const QString root = QFileInfo{settings::drivesRoot()}.canonicalFilePath();
+    const QString here = QFileInfo{QDir::currentPath()}.canonicalFilePath();
+    if (root.isEmpty() || here.isEmpty())
+        return "c";
+    const QString inside = QDir{root}.relativeFilePath(here);
+    const QString first = inside.section(u'/', 0, 0);
+    return inside.startsWith("..") || !isDriveLetter(first) ? "c" : first.toLower();
+}
+
+/// A path that begins with one backslash starts at the root of the current drive, as on Windows.
+QString withDrive(const QString& path)
+{
+    if (path.startsWith(u'\\') && !path.startsWith(uR"(\\)") && !path.startsWith(uR"(\/)"))
+        return currentDrive() + u':' + path;
+    return path;
+}
+
 /// Takes the root off `path` and gives the folder it stands for: empty, or ending in a slash.
 QString takeRoot(QString& path)
 {
@@ -57,13 +82,29 @@ QString takeRoot(QString& path)
 
 QString hostPath(const QString& path)
 {
-    QString rest = QString{path}.replace(u'\\', u'/');
+    QString rest = withDrive(path).replace(u'\\', u'/');
     QString result = takeRoot(rest);
     for (const QString& name : rest.split(u'/', Qt::SkipEmptyParts))
         result += spellingIn(result, name) + u'/';
     if (result.size() > 1)
         result.chop(1);
     return result;
+}
+
+QString shownPath(const QString& path)
+{
+    static const QRegularExpression name{R"([^\\/]+)"};
+    QString shown;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : name.globalMatch(path)) {
+        const QString given = match.captured();
+        const QString spelled = QFileInfo{hostPath(path.left(match.capturedEnd()))}.fileName();
+        // A drive, or a folder that stands for another, such as the temporary one, keeps what was given.
+        shown += path.mid(done, match.capturedStart() - done) +
+                 (spelled.compare(given, Qt::CaseInsensitive) == 0 ? spelled : given);
+        done = match.capturedEnd();
+    }
+    return shown + path.mid(done);
 }
 
 bool fileExists(const QString& path)

@@ -1,5 +1,6 @@
 #include "platform/tables/dbf_file.h"
 
+#include "platform/host/failure_reasons.h"
 #include "platform/host/messages.h"
 #include "platform/host/paths.h"
 #include "platform/tables/dbf_format.h"
@@ -9,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <numeric>
 #include <set>
 #include <thread>
@@ -54,6 +56,13 @@ void waitToTake(const QString& path, std::chrono::milliseconds patience, const s
     }
 }
 
+/// Leaves in errno why it failed.
+bool openFile(QFile& file, QIODevice::OpenMode mode)
+{
+    errno = 0;
+    return file.open(mode);
+}
+
 /// Unbuffered, so that a write fails when it is made and another program's changes are seen.
 void open(QFile& file, const QString& path, Sharing sharing, QIODevice::OpenMode mode,
           std::chrono::milliseconds patience = usualPatience)
@@ -64,8 +73,9 @@ void open(QFile& file, const QString& path, Sharing sharing, QIODevice::OpenMode
         if (!fileExists(path))
             throw Error(QString("No existe la tabla %1.").arg(path));
         file.setFileName(hostPath(path));
-        if (!file.open(mode | QIODevice::Unbuffered) && !file.open(QIODevice::ReadOnly))
-            throw Error(QString("No se pudo abrir la tabla %1: %2").arg(path, file.errorString()));
+        if (!openFile(file, mode | QIODevice::Unbuffered) && !openFile(file, QIODevice::ReadOnly))
+            throw Error(
+                QString("No se pudo abrir la tabla %1: %2.").arg(shownPath(path), fileReason(file, errno)));
         return holdFile(file, sharing);
     });
 }

@@ -1,9 +1,11 @@
 #include "platform/tables/dbf_stream.h"
 
+#include "platform/host/failure_reasons.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 
 namespace vardel {
@@ -46,8 +48,11 @@ SAHooks hooksFor(Channel& channel)
         Channel& channel = channelOf(file);
         const qint64 length = size * count;
         // After a failure nothing more is written, least of all a header that counts the lost record.
-        channel.writeFailed =
-            channel.writeFailed || channel.device.write(static_cast<char*>(from), length) != length;
+        if (!channel.writeFailed) {
+            errno = 0; // A write that the disk cuts short tells why only here.
+            channel.writeFailed = channel.device.write(static_cast<char*>(from), length) != length;
+            channel.reason = errno;
+        }
         return channel.writeFailed ? 0 : count;
     };
     hooks.FSeek = [](SAFile file, SAOffset offset, int origin) -> SAOffset {
@@ -145,8 +150,11 @@ qint64 DbfStream::dropRecords()
     m_handle->nRecords = 0;
     m_handle->bUpdated = true;
     const qint64 headerSize = m_handle->nHeaderLength;
-    if (!m_channel.device.seek(headerSize) || !m_channel.device.putChar(endOfFile))
+    errno = 0;
+    if (!m_channel.device.seek(headerSize) || !m_channel.device.putChar(endOfFile)) {
         m_channel.writeFailed = true;
+        m_channel.reason = errno;
+    }
     return headerSize + 1;
 }
 
@@ -156,7 +164,7 @@ void DbfStream::finish()
     DBFSetLastModifiedDate(m_handle.get(), today.year() - 1900, today.month(), today.day());
     m_handle.reset();
     if (m_channel.writeFailed)
-        throw Error(QString("No se pudo escribir el archivo DBF: %1").arg(m_channel.device.errorString()));
+        throw Error(QString("No se pudo escribir el archivo DBF: %1.").arg(systemReason(m_channel.reason)));
 }
 
 } // namespace vardel

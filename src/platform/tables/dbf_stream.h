@@ -41,6 +41,8 @@ public:
     struct Channel {
         QIODevice& device;
         bool writeFailed = false;
+        /// errno as the failed write left it.
+        int reason = 0;
     };
 
 private:

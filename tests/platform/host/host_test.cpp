@@ -34,6 +34,53 @@ TEST(HostPath, MapsWindowsFormsAndFindsNamesWhateverTheirCase)
         EXPECT_EQ(hostPath(path), expected);
 }
 
+TEST(HostPath, APathWithoutADriveIsOnTheDriveOfTheWorkingDirectory)
+{
+    const test::Sandbox sandbox;
+    const QString drives = settings::drivesRoot();
+    test::writeFile(drives + "/c/FotoPro/Logo7.bmp", "x");
+    QDir{}.mkpath(drives + "/d/Trabajo/Hoy");
+    QDir{}.mkpath(drives + "/dd");
+    const struct {
+        QString workingDirectory;
+        QString path;
+        QString expected;
+    } cases[] = {
+        {sandbox.path(), R"(\FOTOPRO\LOGO7.BMP)", drives + "/c/FotoPro/Logo7.bmp"},
+        {drives, R"(\FOTOPRO\logo7.bmp)", drives + "/c/FotoPro/Logo7.bmp"},
+        {drives + "/dd", R"(\FOTOPRO\logo7.bmp)", drives + "/c/FotoPro/Logo7.bmp"},
+        {drives + "/d/Trabajo/Hoy", R"(\FOTOPRO\logo7.bmp)", drives + "/d/FOTOPRO/logo7.bmp"},
+        {drives + "/d/Trabajo/Hoy", R"(\trabajo\..\..\..\x)", drives + "/d/x"},
+        {drives + "/d/Trabajo/Hoy", R"(\Windows\Temp\a.pdf)", drives + "/d/Windows/Temp/a.pdf"},
+        {sandbox.path(), R"(\Windows\Temp\a.pdf)", privateTempFolder() + "/a.pdf"},
+        {sandbox.path(), R"(\..\..\etc\passwd)", drives + "/c/etc/passwd"},
+        {drives + "/d/Trabajo", R"(\\srv\pub\a)", drives + "/unc/srv/pub/a"},
+        {drives + "/d/Trabajo", "/etc/passwd", "/etc/passwd"},
+        {drives + "/d/Trabajo", R"(FOTOPRO\x)", "FOTOPRO/x"},
+    };
+    for (const auto& each : cases) {
+        ASSERT_TRUE(QDir::setCurrent(each.workingDirectory));
+        EXPECT_EQ(hostPath(each.path), each.expected)
+            << each.path.toStdString() << " in " << each.workingDirectory.toStdString();
+    }
+}
+
+TEST(HostPath, AMessageNamesAPathAsItIsOnTheDiskOrAsGiven)
+{
+    const test::Sandbox sandbox;
+    test::writeFile(settings::drivesRoot() + "/d/Fotos/Año.bmp", "x");
+    test::writeFile("Datos/lista.txt", "x");
+    const std::pair<QString, QString> cases[] = {
+        {R"(D:\FOTOS\AÑO.BMP)", R"(D:\Fotos\Año.bmp)"},
+        {R"(d:\FOTOS\NUEVO\X.TXT)", R"(d:\Fotos\NUEVO\X.TXT)"},
+        {R"(DATOS\LISTA.TXT)", R"(Datos\lista.txt)"},
+        {sandbox.path("DATOS/OTRA.TXT"), sandbox.path("Datos/OTRA.TXT")},
+        {R"(C:\WINDOWS\TEMP\a.pdf)", R"(C:\WINDOWS\TEMP\a.pdf)"},
+    };
+    for (const auto& [path, shown] : cases)
+        EXPECT_EQ(shownPath(path), shown);
+}
+
 TEST(HostPath, RefusesATemporaryFolderThatOthersCanEnter)
 {
     const test::Sandbox sandbox;

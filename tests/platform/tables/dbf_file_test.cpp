@@ -10,6 +10,7 @@
 
 #include <QDir>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace vardel {
@@ -108,7 +109,9 @@ TEST_F(DbfFile, AFailedWriteLeavesTheOldFile)
         EXPECT_EQ(readFile("gente.dbf"), before);
 
         LocalTable open = openDbf("gente", Sharing::Exclusive);
-        EXPECT_THROW(open.append(), Error);
+        EXPECT_THAT([&] { open.append(); },
+                    testing::ThrowsMessage<Error>(
+                        "No se pudo escribir el archivo DBF: El archivo es demasiado grande."));
         EXPECT_EQ(open.recordCount(), 2);
     }
     EXPECT_EQ(readDbf("gente").recordCount(), 2);

@@ -71,6 +71,8 @@ protected:
     /// Commits a row just deleted.
     void commitDeletion();
     RowNavigator& navigator() { return m_navigator; }
+    /// Goes to the key, asks whether the input may go, and shows the row that `find` gives, if any.
+    void navigate(const std::function<std::optional<Row>()>& find);
 
     // Where transactions differ.
 
@@ -116,7 +118,6 @@ private:
     void commitIfPending();
     /// Shows the first row from that key upwards, or a new one.
     void showFrom(const Value& key);
-    void navigate(const std::function<std::optional<Row>()>& find);
     void select();
 
     Database& m_database;

@@ -1,5 +1,6 @@
 #include "platform/office/printing/spooler.h"
 
+#include "platform/host/failure_reasons.h"
 #include "platform/host/paths.h"
 #include "platform/host/programs.h"
 #include "platform/office/printing/printer_dialog.h"
@@ -9,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QUrl>
+
+#include <cerrno>
 
 namespace vardel {
 namespace {
@@ -69,8 +72,9 @@ void printRaw(const QString& destination, const QByteArray& bytes)
     if (bytes.isEmpty())
         return;
     QTemporaryFile job{privateTempFolder() + "/impresion-XXXXXX"};
+    errno = 0; // What tells why a write was cut short.
     if (!job.open() || job.write(bytes) != bytes.size() || !job.flush())
-        throw Error("No se pudo preparar la impresión: " + job.errorString());
+        throw Error("No se pudo preparar la impresión: " + fileReason(job, errno) + u'.');
 
     const QStringList arguments = destinationArguments(destination) << "-s"
                                                                     << "-o"

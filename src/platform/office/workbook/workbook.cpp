@@ -1,5 +1,6 @@
 #include "platform/office/workbook/workbook.h"
 
+#include "platform/host/failure_reasons.h"
 #include "platform/host/paths.h"
 #include "platform/host/programs.h"
 #include "platform/office/pivot/pivot_parts.h"
@@ -12,6 +13,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace vardel {
 namespace {
@@ -30,11 +32,13 @@ QString claimNewFile()
     const QString folder = privateTempFolder();
     for (int number = 1;; ++number) {
         QFile file{folder + QString("/Libro%1.xlsx").arg(number)};
+        errno = 0;
         if (file.open(QIODevice::NewOnly))
             return file.fileName();
+        const int reason = errno;
         if (!file.exists())
-            throw Error(
-                QString("No se puede crear el archivo %1: %2.").arg(file.fileName(), file.errorString()));
+            throw Error(QString("No se puede crear el archivo %1: %2.")
+                            .arg(file.fileName(), fileReason(file, reason)));
     }
 }
 
