@@ -1,5 +1,6 @@
 #include "platform/values/dates.h"
 #include "platform/values/error.h"
+#include "platform/values/reading_order.h"
 #include "platform/values/session_settings.h"
 #include "platform/values/text.h"
 #include "support/printers.h"
@@ -97,6 +98,28 @@ TEST(Value, SortsPaddedTextsAndEmptyDatesSoundly)
     EXPECT_TRUE(std::is_lt(compareValues(QDate{}, QDate(1753, 1, 1))));
     EXPECT_THROW(Value{1}.text(), Error);
     EXPECT_EQ((Row{{"UsuaCod", 7}})["USUACOD"], 7);
+}
+
+TEST(ReadingOrder, GoesAsASpanishReaderLooksForANameAndIgnoresTrailingBlanks)
+{
+    // Each group in the order in which a reader expects it.
+    const std::vector<std::vector<QString>> groups = {
+        {"ABAD", "ÁLVAREZ", "ÉBOLI", "ÍÑIGUEZ", "OJEDA", "ÚBEDA", "ZAPATA"},
+        {"AVILA", "ÁVILA", "AVILÉS", "ÁVILES"},
+        {"NÚNEZ", "NÚÑEZ", "NUÑO", "NUO", "ÑANDÚ", "OCAMPO"},
+        {"MARÍA", "MARTÍN", "MARTINA"},
+        {"álamo", "Alba", "ALBA", "albañil", "alcalde"},
+        {"ANA", "ANA MARÍA", "ANABEL"},
+        {"", "-", "1A", "2", "Ç", "CAMPOS", "ÇAMPOS", "CAMPOSA"},
+        {"STRAUB", "STRAUSS", "STRAUß", "STRAUT"},
+    };
+    for (const std::vector<QString>& group : groups) {
+        for (std::size_t at = 1; at < group.size(); ++at)
+            EXPECT_LT(readingKey(group[at - 1]), readingKey(group[at]))
+                << (group[at - 1] + " < " + group[at]).toStdString();
+    }
+    EXPECT_EQ(readingKey(u"ANA   "), readingKey(u"ANA"));
+    EXPECT_NE(readingKey(u" ANA"), readingKey(u"ANA"));
 }
 
 } // namespace

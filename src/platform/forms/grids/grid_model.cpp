@@ -1,5 +1,7 @@
 #include "platform/forms/grids/grid_model.h"
 
+#include "platform/values/reading_order.h"
+
 #include <algorithm>
 #include <bit>
 #include <numeric>
@@ -67,14 +69,26 @@ int GridModel::sortBy(int column, Qt::SortOrder order, int followed)
     if (m_rows.empty())
         return 0;
     const int position = m_order[followed];
-    std::vector<const Value*> keys;
-    keys.reserve(m_rows.size());
-    for (const Row& row : m_rows)
-        keys.push_back(&row[m_columns[column].value]);
+    const GridColumn& sorted = m_columns[column];
+    // Texts go as the user reads them in the column, and by their beginning only.
+    constexpr int comparedCharacters = 100;
+    std::vector<const Value*> values;
+    std::vector<ReadingKey> texts(m_rows.size());
+    values.reserve(m_rows.size());
+    for (std::size_t at = 0; at < m_rows.size(); ++at) {
+        values.push_back(&m_rows[at][sorted.value]);
+        if (values.back()->type() == ValueType::Text)
+            texts[at] = readingKey(QStringView{sorted.mask.format(*values.back())}.left(comparedCharacters));
+    }
+    const auto compare = [&](int left, int right) -> std::weak_ordering {
+        if (values[left]->type() == ValueType::Text && values[right]->type() == ValueType::Text)
+            return texts[left] <=> texts[right];
+        return compareValues(*values[left], *values[right]);
+    };
 
     std::iota(m_order.begin(), m_order.end(), 0);
     std::stable_sort(m_order.begin(), m_order.end(), [&](int left, int right) {
-        const std::weak_ordering found = compareValues(*keys[left], *keys[right]);
+        const std::weak_ordering found = compare(left, right);
         return order == Qt::AscendingOrder ? std::is_lt(found) : std::is_gt(found);
     });
     Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
