@@ -219,6 +219,24 @@ TEST_F(ScaleLocks, AStepHeldElsewhereIsNotChanged)
     EXPECT_EQ(steps(2).first(), "1|55|48000|1200");
 }
 
+TEST_F(ScaleLocks, TheHighlightStaysOnTheCurrentRow)
+{
+    openSteps(2);
+    fillIn({"7", "1", "2", "3"});
+    EXPECT_EQ(focus(), "cCT527B3");
+    EXPECT_EQ(currentRow(), 2) << "Tab from the last cell has gone to Confirmar";
+    press("Return");
+    EXPECT_EQ(currentRow(), 3);
+
+    fillIn({"8"});
+    database.run("INSERT INTO ESCALON VALUES (2, 8, 80, 0, 0)");
+    press("Alt+C");
+    EXPECT_EQ(answer(), "Ya existe el registro");
+    EXPECT_EQ(focus() + QString::number(currentRow()), "CT527S29A32693");
+    press("Esc");
+    EXPECT_EQ(steps(2), list("1|0|48000|1200", "2|10|67500|1690", "7|1|2|3", "8|80|0|0"));
+}
+
 TEST_F(ScaleLocks, TheGridCatchesUpWithAnotherWorkstation)
 {
     openSteps(2);

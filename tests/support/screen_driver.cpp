@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <thread>
 
 namespace vardel::test {
@@ -398,8 +399,26 @@ QStringList ScreenDriver::rows()
 
 int ScreenDriver::currentRow()
 {
-    return inspect(
-        [](MainWindow& window) { return gridOf(window) ? gridOf(window)->currentIndex().row() : -1; });
+    return inspect([](MainWindow& window) {
+        const Grid* grid = gridOf(window);
+        if (!grid)
+            return -1;
+        // The user sees the current row by the mark in the margin, the highlight and the editor.
+        std::set<int> shown;
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            if (!grid->model()->headerData(row, Qt::Vertical).toString().isEmpty())
+                shown.insert(row);
+        }
+        for (const QModelIndex& index : grid->selectionModel()->selectedIndexes())
+            shown.insert(index.row());
+        for (const QWidget* editor : grid->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (editor->isVisible())
+                shown.insert(grid->indexAt(editor->geometry().center()).row());
+        }
+        if (shown.size() > 1)
+            ADD_FAILURE() << "the mark, the highlight and the editor are on different rows";
+        return shown.empty() ? -1 : *shown.begin();
+    });
 }
 
 } // namespace vardel::test

@@ -66,6 +66,7 @@ public:
     QString boxTitle();
     /// The grid's rows as they are shown, with "|" between the cells.
     QStringList rows();
+    /// The row marked in the margin. The test fails when the highlight or the editor is on another.
     int currentRow();
 
     /// Runs `look` on the window's thread and gives its result.

@@ -135,13 +135,18 @@ TextField* Grid::editor() const
 void Grid::placeEditor()
 {
     TextField* const inUse = editor();
-    for (TextField* cell : m_editors) {
-        if (cell && cell != inUse)
-            cell->hide();
-    }
     if (inUse) {
         inUse->setGeometry(visualRect(m_model->index(m_row, m_column)));
         inUse->show();
+    }
+    for (TextField* cell : m_editors) {
+        if (!cell || cell == inUse)
+            continue;
+        // Qt gives the focus of a widget that it hides to the next one. In a table that is a Tab, which
+        // would move the highlight to another cell, from the last one of the grid to the first row.
+        if (cell->hasFocus())
+            (inUse ? static_cast<QWidget*>(inUse) : this)->setFocus();
+        cell->hide();
     }
 }
 
