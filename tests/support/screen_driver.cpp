@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -349,6 +350,20 @@ QString ScreenDriver::text(const QString& control)
             return check->isChecked() ? "x" : "";
         const auto* field = qobject_cast<const QLineEdit*>(widget);
         return field ? field->displayText() : QString{};
+    });
+}
+
+QStringList ScreenDriver::selected()
+{
+    return inspect([](MainWindow& window) {
+        QStringList names;
+        if (window.forms().empty())
+            return names;
+        for (const QLineEdit* field : window.forms().back()->frame().findChildren<QLineEdit*>()) {
+            if (field->isVisible() && field->hasSelectedText())
+                names << field->objectName();
+        }
+        return names;
     });
 }
 

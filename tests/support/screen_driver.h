@@ -57,6 +57,8 @@ public:
     QString form();
     QString focus();
     QString text(const QString& control);
+    /// The fields of the active form that show a selected text.
+    QStringList selected();
     bool isShown(const QString& control);
     bool isEnabled(const QString& control);
     QString mode();

@@ -188,6 +188,21 @@ TEST_F(Users, AnotherKeyOverUnsavedInputAsksFirst)
     EXPECT_EQ(text(code) + text(name), "4NÚÑEZ");
 }
 
+TEST_F(Users, OnlyTheFocusedFieldLooksSelected)
+{
+    edit(3);
+    click("cCT149B9");
+    press("Down Return");
+    EXPECT_EQ(focus() + text(name), QString{code} + "MARÍA");
+    EXPECT_EQ(selected(), list(code)) << "after a list";
+
+    press("Tab");
+    type("cambio");
+    press("Tab Tab F8");
+    EXPECT_EQ(answer("Sí"), discard);
+    EXPECT_EQ(selected(), list(code)) << "after a discard";
+}
+
 TEST_F(Users, InputForANewUserSurvivesADeclinedDiscard)
 {
     edit(0);

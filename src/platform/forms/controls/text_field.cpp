@@ -101,6 +101,13 @@ void TextField::enter()
     selectAll();
 }
 
+void TextField::leave()
+{
+    // Qt takes the selection away only when it sees its focus go, and it does not see that when a list or
+    // a box held the focus in between: then two fields would look selected.
+    deselect();
+}
+
 bool TextField::finishEditing()
 {
     if (!m_mask.parse(displayText())) {

@@ -23,6 +23,7 @@ public:
 
     bool canTakeFocus() const override;
     void enter() override;
+    void leave() override;
     bool finishEditing() override;
     bool takeKey(const Keystroke& stroke) override;
     void redraw() override;
