@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QMenu>
 
 namespace vardel::test {
 namespace {
@@ -69,10 +71,35 @@ TEST_F(FormTest, TextTakesOnlyWhatItsColumnCanStore)
     EXPECT_EQ(valueOf("name"), "ÑAÉ  ");
     type("xyz");
     EXPECT_EQ(text("name"), "ÑAÉXY");
+}
+
+TEST_F(FormTest, APasteIsOneLineAndIsMeasuredOnWhatTheFieldKeeps)
+{
+    const std::pair<const char*, const char*> pasted[] = {
+        {"a\tж€", "A €  "},
+        {"ab\r\ncжжжd", "AB CD"},
+        {"x\ny\u2028z", "X Y Z"},
+        {"abcdefg", "ABCDE"},
+    };
+    for (const auto& [text, kept] : pasted) {
+        press("Tab Shift+Tab");
+        paste(text);
+        EXPECT_EQ(valueOf("name"), kept) << "the content is selected on entry";
+    }
 
     press("Tab Shift+Tab");
-    paste("a\tж€");
-    EXPECT_EQ(valueOf("name"), "A€   ") << "the content is selected on entry";
+    act([] { QApplication::clipboard()->setText("ab\tcd"); });
+    click("name", Qt::RightButton);
+    clickAt([] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        const QString shortcut = QKeySequence{QKeySequence::Paste}.toString(QKeySequence::NativeText);
+        for (QAction* entry : menu ? menu->actions() : QList<QAction*>{}) {
+            if (entry->text().endsWith(u'\t' + shortcut))
+                return std::pair{static_cast<QWidget*>(menu), menu->actionGeometry(entry).center()};
+        }
+        return std::pair<QWidget*, QPoint>{};
+    });
+    EXPECT_EQ(valueOf("name"), "AB CD") << "from the field's own menu";
 }
 
 TEST_F(FormTest, NumbersKeepToTheirMask)

@@ -5,6 +5,8 @@
 #include "platform/host/messages.h"
 #include "platform/values/session_settings.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QValidator>
 
@@ -31,6 +33,21 @@ public:
 private:
     const TextField& m_field;
 };
+
+/// A field holds one line, so a pasted tab or line break becomes a blank; what the field could not store is
+/// left out before the text is measured against the field's length.
+QString pastable(const QString& text, const Mask& mask)
+{
+    QString line = text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& character : line) {
+        if (character == u'\t' || character == u'\n' || character == u'\r' ||
+            character == QChar::LineSeparator || character == QChar::ParagraphSeparator)
+            character = u' ';
+    }
+    line.removeIf([&mask](QChar character) { return !mask.takes(character); });
+    return line;
+}
 
 bool belongsToForm(int key)
 {
@@ -123,6 +140,10 @@ bool TextField::takeKey(const Keystroke& stroke)
 {
     if (belongsToForm(stroke.key))
         return false;
+    if (QKeyEvent{QEvent::KeyPress, stroke.key, stroke.modifiers}.matches(QKeySequence::Paste)) {
+        pasteFrom(QClipboard::Clipboard);
+        return true;
+    }
     const bool printable = stroke.text.size() == 1 && stroke.text.front().isPrint() &&
                            !stroke.modifiers.testFlag(Qt::ControlModifier);
     if (!printable)
@@ -203,6 +224,23 @@ bool TextField::event(QEvent* event)
     }
 }
 
+void TextField::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::unique_ptr<QMenu> menu{createStandardContextMenu()};
+    // Its own entry would paste the text as it is.
+    for (QAction* entry : menu->actions()) {
+        if (disconnect(entry, nullptr, this, SLOT(paste())))
+            connect(entry, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+    }
+    menu->exec(event->globalPos());
+}
+
+void TextField::pasteFrom(QClipboard::Mode source)
+{
+    if (!isReadOnly())
+        insert(pastable(QApplication::clipboard()->text(source), m_mask));
+}
+
 bool TextField::takeMouse(const QMouseEvent& event)
 {
     const bool pressed = event.type() == QEvent::MouseButtonPress;
@@ -216,6 +254,11 @@ bool TextField::takeMouse(const QMouseEvent& event)
     }
     if (pressed && !holdsFocus())
         whenFocused();
+    // The middle button pastes what is selected elsewhere on the screen.
+    if (event.type() == QEvent::MouseButtonRelease && event.button() == Qt::MiddleButton && holdsFocus()) {
+        pasteFrom(QClipboard::Selection);
+        return true;
+    }
     return !holdsFocus();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/forms/controls/control.h"
 #include "platform/forms/controls/mask.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace vardel {
@@ -33,9 +34,11 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     bool holdsFocus() const;
+    void pasteFrom(QClipboard::Mode source);
     bool makeRoomFor(QChar character);
     bool takeMouse(const QMouseEvent& event);
     void pickValue();
