@@ -82,8 +82,8 @@ private:
     std::variant<std::monostate, QString, Decimal, QDate, QDateTime, bool, std::shared_ptr<Object>> m_held;
 };
 
-/// The order of indexes and sorted grids. Texts go by character code, the shorter as if filled with
-/// blanks; an empty date comes first; values of different types go by their type letter.
+/// The order of indexes. Texts go by character code, the shorter as if filled with blanks; an empty date
+/// comes first; values of different types go by their type letter.
 std::weak_ordering compareValues(const Value& left, const Value& right);
 
 } // namespace vardel
