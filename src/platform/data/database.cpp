@@ -58,6 +58,24 @@ void Database::commit()
     }
 }
 
+void Database::rollBack()
+{
+    // The writes are undone even when the open result has to be given up.
+    std::optional<Error> lost;
+    try {
+        freeConnection();
+    } catch (const Error& error) {
+        lost = error;
+    }
+    try {
+        m_connection->rollBack();
+    } catch (const odbc::Failure& failure) {
+        abort(failure);
+    }
+    if (lost)
+        throw *lost;
+}
+
 DbStatus Database::attempt(LockAction lockAction, const std::function<DbStatus()>& call)
 {
     for (;;) {
@@ -89,6 +107,10 @@ void Database::freeConnection()
             m_reading->readRest();
     } catch (const odbc::Failure& failure) {
         abort(failure);
+    } catch (const Error& error) {
+        // Nothing else can run while it is open, so the result is given up, and says so when it is read.
+        m_reading->giveUp(error.message());
+        throw;
     }
 }
 
@@ -99,7 +121,7 @@ void Database::abort(const odbc::Failure& failure)
         m_reading->close();
     // Before the warning, so that no other workstation waits for someone to read it.
     if (m_connection)
-        m_connection->rollBack();
+        m_connection->rollBackQuietly();
     messages().warn(failure.description + " Aborting.");
     throw ProgramEnd{fatalExitStatus};
 }

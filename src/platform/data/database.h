@@ -35,6 +35,9 @@ public:
 
     /// Commits everything pending on the connection, whoever wrote it, and ends its locks.
     void commit();
+    /// Gives up everything pending on the connection, whoever wrote it, and ends its locks. For writes that
+    /// must not outlive a failure that came after them; the results open stay readable.
+    void rollBack();
 
 private:
     friend class Statement;

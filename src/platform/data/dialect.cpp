@@ -80,11 +80,18 @@ constexpr Dialect sqlServer{.translate = [](const QString& text) { return text; 
                             .sessionSetUp = "SET LOCK_TIMEOUT %1",
                             .fastForwardCursors = true};
 
+// Its driver brings a result in pieces through a cursor that outlives commits, which PostgreSQL refuses for
+// a read that locks; so such a read would come whole into memory, unless it has a cursor of its own.
+constexpr CursorStatements postgresCursor{.declare = "DECLARE %1 NO SCROLL CURSOR FOR %2",
+                                          .fetch = "FETCH FORWARD %2 FROM %1",
+                                          .close = "CLOSE %1"};
+
 // PostgreSQL would compile the query of a long list to machine code before it gave the first page.
 constexpr Dialect postgres{.translate = postgresText,
                            .statusOf = postgresStatus,
                            .sessionSetUp = "SET lock_timeout = %1; SET jit = off",
-                           .storedNul = symbolForNul};
+                           .storedNul = symbolForNul,
+                           .lockingCursor = &postgresCursor};
 
 // SQLite has no row locks: a read locks nothing, and a write locks the whole database.
 constexpr Dialect sqlite{.translate = [](const QString& text) { return standardSql(text); },

@@ -12,6 +12,14 @@ namespace odbc {
 struct Failure;
 }
 
+/// The statements of a cursor of the engine's own, with "%1" for its name. "%2" stands for the read in
+/// `declare`, and for the rows to bring at a time in `fetch`.
+struct CursorStatements {
+    const char* declare;
+    const char* fetch;
+    const char* close;
+};
+
 /// All that differs between the database engines. Statements are written for SQL Server.
 struct Dialect {
     /// The dialect of the engine that calls itself `dbmsName`; SQL Server's when it is no other.
@@ -32,6 +40,9 @@ struct Dialect {
     /// The driver has no wide calls and takes its narrow texts as UTF-8.
     bool narrowCalls = false;
     bool fastForwardCursors = false;
+    /// Where the driver would hold the whole result of a read with update locks: a cursor that brings it
+    /// in pieces instead.
+    const CursorStatements* lockingCursor = nullptr;
 };
 
 } // namespace vardel

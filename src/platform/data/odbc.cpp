@@ -3,6 +3,7 @@
 #include "platform/data/column.h"
 
 #include <array>
+#include <utility>
 
 namespace vardel::odbc {
 namespace {
@@ -78,7 +79,7 @@ Connection::Connection(const QString& connectionString)
 
 Connection::~Connection()
 {
-    rollBack();
+    rollBackQuietly();
     SQLDisconnect(m_handle);
 }
 
@@ -129,17 +130,20 @@ void Connection::commit()
     m_writing = false;
 }
 
-void Connection::rollBack() noexcept
+void Connection::rollBack()
+{
+    if (std::exchange(m_writing, false))
+        execute(newStatement(), "ROLLBACK");
+    else
+        m_handle.check(SQLEndTran(SQL_HANDLE_DBC, m_handle, SQL_ROLLBACK));
+}
+
+void Connection::rollBackQuietly() noexcept
 {
     try {
-        if (m_writing)
-            execute(newStatement(), "ROLLBACK");
-        else
-            SQLEndTran(SQL_HANDLE_DBC, m_handle, SQL_ROLLBACK);
+        rollBack();
     } catch (const Failure&) {
-        // The end of the connection undoes the work just as well.
     }
-    m_writing = false;
 }
 
 SQL_TIMESTAMP_STRUCT toTimestamp(QDate date, QTime time)

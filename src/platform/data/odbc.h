@@ -59,7 +59,9 @@ public:
     /// Call it before each statement that writes.
     void beginWriting();
     void commit();
-    void rollBack() noexcept;
+    void rollBack();
+    /// For when the connection is given up anyway, whose end undoes the work just as well.
+    void rollBackQuietly() noexcept;
 
 private:
     QString dbmsName() const;

@@ -132,18 +132,12 @@ std::size_t RecordBuffer::fetch(const Handle& statement)
     return statement.check(rowFailed ? SQLRETURN{SQL_ERROR} : result) ? m_fetched : 0;
 }
 
-QByteArray RecordBuffer::record(std::size_t index) const
-{
-    return {reinterpret_cast<const char*>(m_memory.data()) + index * m_recordSize,
-            static_cast<qsizetype>(m_recordSize)};
-}
-
-std::vector<Value> RecordBuffer::valuesOf(const QByteArray& record) const
+std::vector<Value> RecordBuffer::valuesOf(const char* record) const
 {
     std::vector<Value> values;
     values.reserve(m_cells.size());
     for (const Cell& cell : m_cells)
-        values.push_back(valueOf(cell, record.constData()));
+        values.push_back(valueOf(cell, record));
     return values;
 }
 

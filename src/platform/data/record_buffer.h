@@ -18,8 +18,10 @@ public:
     void bindAsResult(const Handle& statement);
     /// Fetches the next block of rows, and tells how many records it filled.
     std::size_t fetch(const Handle& statement);
-    QByteArray record(std::size_t index) const;
-    std::vector<Value> valuesOf(const QByteArray& record) const;
+    /// The records fetched, one after the other.
+    const char* records() const { return reinterpret_cast<const char*>(m_memory.data()); }
+    std::size_t recordSize() const { return m_recordSize; }
+    std::vector<Value> valuesOf(const char* record) const;
 
 private:
     /// A length, or the mark of NULL, followed by `size` bytes of data.

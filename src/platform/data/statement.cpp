@@ -1,6 +1,7 @@
 #include "platform/data/statement.h"
 
 #include "platform/data/database.h"
+#include "platform/data/read_ahead.h"
 #include "platform/data/record_buffer.h"
 #include "platform/values/error.h"
 
@@ -10,6 +11,31 @@ namespace {
 // The SQL Server driver's own statement attribute, and its value for fast-forward cursors.
 constexpr SQLINTEGER cursorOptions = 1230;
 constexpr SQLULEN fastForwardOnly = 1;
+
+/// A cursor of the engine's own, through which a read comes in pieces of `fetchSize` rows.
+struct Cursor {
+    Cursor(const odbc::Connection& connection, const CursorStatements& statements, int fetchSize)
+        : name(QString("vardel_cursor_%1").arg(++opened)),
+          fetch(connection.newStatement()),
+          close(connection.newStatement())
+    {
+        connection.prepare(fetch, QString{statements.fetch}.arg(name).arg(fetchSize));
+        connection.prepare(close, QString{statements.close}.arg(name));
+    }
+
+    /// After a failure, in which the cursor may or may not have been made.
+    void closeQuietly() const noexcept
+    {
+        SQLExecute(close);
+        SQLFreeStmt(close, SQL_CLOSE);
+    }
+
+    /// The names must differ: a cursor that failed lasts until the end of its transaction.
+    static inline int opened = 0;
+    const QString name;
+    odbc::Handle fetch;
+    odbc::Handle close;
+};
 
 } // namespace
 
@@ -23,26 +49,39 @@ const Value& Parameters::valueFor(const Column& parameter, std::size_t position)
     return values[position];
 }
 
-/// The driver's side of a statement: its handle, and the memory bound to it.
+/// The driver's side of a statement: its handles, and the memory bound to them.
 struct Statement::Prepared {
     Prepared(const odbc::Connection& connection, const StatementDefinition& definition)
         : parameters(definition.parameters, 1, connection.dialect()),
           result(definition.columns, definition.fetchSize, connection.dialect()),
           handle(connection.newStatement()),
+          readAhead(static_cast<qsizetype>(result.recordSize())),
           writes(definition.writes()),
           updates(definition.updates())
     {
+        const Dialect& dialect = connection.dialect();
+        QString text = dialect.translate(definition.text);
+        if (updates && !writes && dialect.lockingCursor) {
+            cursor.emplace(connection, *dialect.lockingCursor, definition.fetchSize);
+            text = QString{dialect.lockingCursor->declare}.arg(cursor->name, text);
+        }
         // A driver without them refuses, and its ordinary forward-only cursor serves as well.
-        if (connection.dialect().fastForwardCursors)
+        if (dialect.fastForwardCursors)
             SQLSetStmtAttr(handle, cursorOptions, odbc::attribute(fastForwardOnly), SQL_IS_INTEGER);
-        connection.prepare(handle, connection.dialect().translate(definition.text));
+        connection.prepare(handle, text);
         parameters.bindAsParameters(handle);
-        result.bindAsResult(handle);
+        result.bindAsResult(resultHandle());
     }
+
+    /// Where the rows come from.
+    const odbc::Handle& resultHandle() const { return cursor ? cursor->fetch : handle; }
 
     odbc::RecordBuffer parameters;
     odbc::RecordBuffer result;
     odbc::Handle handle;
+    std::optional<Cursor> cursor;
+    /// Rows fetched and not yet handed out, in the driver's compact form.
+    ReadAhead readAhead;
     bool writes;
     bool updates;
 };
@@ -69,26 +108,38 @@ DbStatus Statement::open(const Parameters& parameters, LockAction lockAction)
 
 DbStatus Statement::next()
 {
-    if (m_records.empty() && hasDriverResult()) {
-        try {
+    if (m_lost)
+        throw Error(*m_lost);
+    try {
+        if (hasDriverResult() && m_prepared->readAhead.empty())
             fetchBlock();
-        } catch (const odbc::Failure& failure) {
-            m_database.abort(failure);
+        if (!m_prepared || m_prepared->readAhead.empty()) {
+            close(); // Which gives the temporary file back.
+            m_row = m_emptyRow;
+            return DbStatus::NoRow;
         }
+        m_row = Row{m_emptyRow.names(), m_prepared->result.valuesOf(m_prepared->readAhead.pop())};
+    } catch (const odbc::Failure& failure) {
+        m_database.abort(failure);
+    } catch (const Error& error) {
+        giveUp(error.message());
+        throw;
     }
-    if (m_records.empty()) {
-        m_row = m_emptyRow;
-        return DbStatus::NoRow;
-    }
-    m_row = Row{m_emptyRow.names(), m_prepared->result.valuesOf(m_records.front())};
-    m_records.pop_front();
     return DbStatus::Done;
 }
 
 void Statement::close() noexcept
 {
-    m_records.clear();
+    m_lost.reset();
+    if (m_prepared)
+        m_prepared->readAhead.clear();
     closeDriverResult();
+}
+
+void Statement::giveUp(const QString& reason) noexcept
+{
+    close();
+    m_lost = reason;
 }
 
 std::optional<Row> Statement::first(const Parameters& parameters, LockAction lockAction)
@@ -114,16 +165,28 @@ DbStatus Statement::execute(const Parameters& parameters, LockAction lockAction)
 DbStatus Statement::run(const Parameters& parameters, LockAction lockAction)
 {
     close();
-    return m_database.attempt(lockAction, [&] {
-        try {
-            return runOnce(parameters);
-        } catch (const odbc::Failure&) {
-            // Drivers differ in what a failed statement is still good for, so it is prepared afresh.
-            close();
-            m_prepared.reset();
-            throw;
-        }
-    });
+    try {
+        return m_database.attempt(lockAction, [&] {
+            try {
+                return runOnce(parameters);
+            } catch (const odbc::Failure&) {
+                prepareAfresh();
+                throw;
+            }
+        });
+    } catch (const Error&) {
+        prepareAfresh();
+        throw;
+    }
+}
+
+// Drivers differ in what a failed statement is still good for.
+void Statement::prepareAfresh() noexcept
+{
+    close();
+    if (m_prepared && m_prepared->cursor)
+        m_prepared->cursor->closeQuietly();
+    m_prepared.reset();
 }
 
 DbStatus Statement::runOnce(const Parameters& parameters)
@@ -146,6 +209,10 @@ DbStatus Statement::runOnce(const Parameters& parameters)
     }
 
     handle.check(SQLExecute(handle));
+    if (m_prepared->cursor) {
+        readThroughCursor();
+        return DbStatus::Done;
+    }
     m_database.m_reading = this;
     // A fetch that meets a lock cannot be repeated, only the whole read can.
     if (m_prepared->updates)
@@ -155,13 +222,27 @@ DbStatus Statement::runOnce(const Parameters& parameters)
     return DbStatus::Done;
 }
 
+void Statement::readThroughCursor()
+{
+    const Cursor& cursor = *m_prepared->cursor;
+    for (bool more = true; more;) {
+        cursor.fetch.check(SQLExecute(cursor.fetch));
+        more = false;
+        while (const std::size_t fetched = m_prepared->result.fetch(cursor.fetch)) {
+            m_prepared->readAhead.push(m_prepared->result.records(), static_cast<qsizetype>(fetched));
+            more = true;
+        }
+        SQLFreeStmt(cursor.fetch, SQL_CLOSE);
+    }
+    cursor.close.check(SQLExecute(cursor.close));
+}
+
 void Statement::fetchBlock()
 {
     const std::size_t fetched = m_prepared->result.fetch(m_prepared->handle);
     if (fetched == 0)
         closeDriverResult();
-    for (std::size_t index = 0; index < fetched; ++index)
-        m_records.push_back(m_prepared->result.record(index));
+    m_prepared->readAhead.push(m_prepared->result.records(), static_cast<qsizetype>(fetched));
 }
 
 void Statement::readRest()

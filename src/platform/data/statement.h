@@ -3,7 +3,6 @@
 #include "platform/data/db_status.h"
 #include "platform/data/statement_definition.h"
 
-#include <deque>
 #include <memory>
 #include <optional>
 
@@ -30,7 +29,8 @@ private:
 
 /// A prepared statement and its result. Database::statement gives the one that the connection keeps for a
 /// definition; whoever needs a result that nobody else reopens constructs one, and destroys it before the
-/// database. A result stays readable while other statements run, and across commits.
+/// database. A result stays readable while other statements run, and across commits: what is read of it
+/// ahead of time waits in memory, and past a few megabytes in a temporary file.
 class Statement {
 public:
     Statement(Database& database, StatementDefinition definition);
@@ -39,9 +39,11 @@ public:
 
     const StatementDefinition& definition() const { return m_definition; }
 
-    /// Runs a SELECT and fetches its first row.
+    /// Runs a SELECT and fetches its first row. Raises an Error when a read with an update lock is too long
+    /// to keep.
     DbStatus open(const Parameters& parameters = {}, LockAction lockAction = LockAction::On);
     /// Done or NoRow. It never meets a lock: a read with an update lock has all its rows once it is open.
+    /// A result whose rest could not be kept raises an Error instead, until it is opened again.
     DbStatus next();
     /// The row last fetched, its texts filled to their columns' widths; empty values when there was none.
     const Row& row() const { return m_row; }
@@ -62,8 +64,11 @@ private:
 
     DbStatus run(const Parameters& parameters, LockAction lockAction);
     DbStatus runOnce(const Parameters& parameters);
+    void prepareAfresh() noexcept;
+    void readThroughCursor();
     void fetchBlock();
     void readRest();
+    void giveUp(const QString& reason) noexcept;
     bool hasDriverResult() const;
     void closeDriverResult() noexcept;
 
@@ -71,9 +76,9 @@ private:
     const StatementDefinition m_definition;
     const Row m_emptyRow;
     std::unique_ptr<Prepared> m_prepared;
-    /// Rows fetched and not yet handed out, in the driver's compact form.
-    std::deque<QByteArray> m_records;
     Row m_row;
+    /// Why the rest of the result was lost.
+    std::optional<QString> m_lost;
 };
 
 } // namespace vardel

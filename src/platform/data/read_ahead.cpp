@@ -1,0 +1,106 @@
+#include "platform/data/read_ahead.h"
+
+#include "platform/host/paths.h"
+#include "platform/values/error.h"
+
+#include <QTemporaryFile>
+
+#include <algorithm>
+
+namespace vardel {
+
+ReadAhead::ReadAhead(qsizetype recordSize, qsizetype bound)
+    : m_recordSize(std::max<qsizetype>(recordSize, 1)), m_bound(bound)
+{
+}
+
+ReadAhead::~ReadAhead() = default;
+
+void ReadAhead::push(const char* records, qsizetype count)
+{
+    dropTaken();
+    const qsizetype size = count * m_recordSize;
+    if (size == 0)
+        return;
+    // Once some wait in the file, the later ones go there too, behind them.
+    if (m_fileRead < m_fileEnd || m_memoryBytes + size > m_bound)
+        return spill(records, size);
+    m_memory.emplace_back(records, size);
+    m_memoryBytes += size;
+}
+
+const char* ReadAhead::pop()
+{
+    dropTaken();
+    if (m_memory.empty())
+        readBack();
+    const char* record = m_memory.front().constData() + m_frontTaken;
+    m_frontTaken += m_recordSize;
+    return record;
+}
+
+void ReadAhead::clear() noexcept
+{
+    m_memory.clear();
+    m_memoryBytes = 0;
+    m_frontTaken = 0;
+    m_file.reset();
+    m_fileRead = 0;
+    m_fileEnd = 0;
+}
+
+void ReadAhead::dropTaken()
+{
+    if (m_memory.empty() || m_frontTaken < m_memory.front().size())
+        return;
+    m_memoryBytes -= m_memory.front().size();
+    m_memory.pop_front();
+    m_frontTaken = 0;
+}
+
+void ReadAhead::spill(const char* bytes, qsizetype size)
+{
+    if (!m_file)
+        openFile();
+    if (!m_file->seek(m_fileEnd) || m_file->write(bytes, size) != size || !m_file->flush())
+        fail(m_file->errorString());
+    m_fileEnd += size;
+}
+
+void ReadAhead::readBack()
+{
+    const qint64 size = std::min<qint64>(m_fileEnd - m_fileRead,
+                                         std::max<qsizetype>(m_bound / m_recordSize, 1) * m_recordSize);
+    QByteArray block{size, Qt::Uninitialized};
+    if (!m_file->seek(m_fileRead) || m_file->read(block.data(), size) != size)
+        fail(m_file->errorString());
+    m_fileRead += size;
+    if (m_fileRead == m_fileEnd) {
+        // Read to its end, it gives its room back and starts again.
+        m_file->resize(0);
+        m_fileRead = 0;
+        m_fileEnd = 0;
+    }
+    m_memoryBytes += size;
+    m_memory.push_back(std::move(block));
+}
+
+void ReadAhead::openFile()
+{
+    auto file = std::make_unique<QTemporaryFile>(privateTempFolder() + "/lectura-XXXXXX");
+    if (!file->open())
+        fail(file->errorString());
+    // Its name goes at once: the open file lasts until it is closed, and nothing is left of it however the
+    // program ends.
+    QFile::remove(file->fileName());
+    file->setAutoRemove(false);
+    m_file = std::move(file);
+}
+
+void ReadAhead::fail(const QString& reason) const
+{
+    throw Error(
+        QString("No se puede guardar el resto de una lectura en un archivo temporal: %1").arg(reason));
+}
+
+} // namespace vardel
