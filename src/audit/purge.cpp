@@ -24,8 +24,10 @@ const auto deleteRow = deleteFrom("P04014", "AUDITO", {AudiFecha, AudiHora});
 
 constexpr int rowsPerCommit = 1000;
 
-/// The purge's work on one batch of rows after another. Its deletions wait until all its lines are on the
-/// disk: the connection is never rolled back, so any later commit would make them permanent.
+/// The purge's work on one batch of rows after another. A row's line is written only once its delete has
+/// found the row, and the deletions are committed only once those lines are on the disk. So a line stands
+/// for a row that this purge deleted, and not one that another console purged meanwhile; and however the
+/// program ends, every row is in the table or in the file.
 class Purge {
 public:
     explicit Purge(Database& db) : m_db(db) {}
@@ -38,24 +40,38 @@ public:
         const Value name = user ? (*user)[UsuaNom] : UsuaNom.emptyValue();
         const QStringList fields{date, row[AudiHora].text(), name.text(), row[LogiWkSt].text(),
                                  row[AudiTexto].text()};
-        m_lines += toWindowsLatin1(fields.join(u'\t')) + "\r\n";
+        m_lines.push_back(toWindowsLatin1(fields.join(u'\t')) + "\r\n");
         m_rows.push_back(row);
     }
 
-    void moveBatchToFile()
+    /// Deletes the batch's rows and puts the lines of those it deleted on the disk, ready to be committed.
+    void deleteBatch()
     {
-        if (m_rows.empty())
-            return;
-        m_file.append(m_lines);
-        for (const Row& row : m_rows) {
-            m_db.execute(deleteRow, row);
+        QByteArray deleted;
+        for (std::size_t index = 0; index < m_rows.size(); ++index) {
+            if (m_db.execute(deleteRow, m_rows[index]) == DbStatus::Done)
+                deleted += m_lines[index];
             messages().keepResponsive();
         }
-        m_lines.clear();
         m_rows.clear();
+        m_lines.clear();
+        if (!deleted.isEmpty())
+            keepOrUndo(deleted);
+        messages().keepResponsive(); // The disk may have been slow.
     }
 
 private:
+    void keepOrUndo(const QByteArray& lines)
+    {
+        try {
+            m_file.append(lines);
+        } catch (const Error&) {
+            // The deletions must not outlive their lines: any later commit would make them permanent.
+            m_db.rollBack();
+            throw;
+        }
+    }
+
     void showProgress(const QString& date)
     {
         if (std::exchange(m_shownDate, date) != date)
@@ -66,7 +82,7 @@ private:
     Database& m_db;
     JournalFile m_file{"AUDITO.TXT", "Fecha\tHora\tUsuario\tPuesto\tTexto\r\n"};
     std::vector<Row> m_rows;
-    QByteArray m_lines;
+    std::vector<QByteArray> m_lines;
     QString m_shownDate;
 };
 
@@ -79,11 +95,11 @@ void purgeRowsBefore(Database& db, QDate cutOff)
     for (DbStatus status = oldRows.open({cutOff}); status == DbStatus::Done; status = oldRows.next()) {
         purge.take(oldRows.row());
         if (++counter % rowsPerCommit == 0) {
-            purge.moveBatchToFile();
+            purge.deleteBatch();
             db.commit();
         }
     }
-    purge.moveBatchToFile();
+    purge.deleteBatch();
 }
 
 } // namespace

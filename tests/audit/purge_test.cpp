@@ -1,6 +1,8 @@
 #include "audit/purge.h"
 
+#include "platform/host/paths.h"
 #include "support/audit_trail.h"
+#include "support/file_size_limit.h"
 #include "support/no_screens.h"
 #include "support/on_both_engines.h"
 #include "support/sandbox.h"
@@ -111,6 +113,55 @@ TEST_P(Purging, AFileThatCannotBeOpenedOrWrittenCostsNoRow)
     EXPECT_EQ(
         Database{database.connectionString()}.execute({"", "DELETE FROM [AUDITO]"}, {}, LockAction::Off),
         DbStatus::Done);
+}
+
+TEST_P(Purging, ARowThatAnotherConsoleDeletedMeanwhileGetsNoLine)
+{
+    constexpr int rows = 1500;
+    fillAuditTrail(database, rows);
+    bool deleted = false;
+    int repaints = 0;
+    shown.whileWaiting = [&] {
+        // Once the first batch is committed, and before the second one's deletes.
+        if (deleted || ++repaints % 100 != 0 || rowsLeft() == rows)
+            return;
+        database.run("DELETE FROM AUDITO WHERE AudiTexto = 'Operación 1400'");
+        deleted = true;
+    };
+    pdelaudi(app, farFuture);
+
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(rowsLeft(), 0);
+    const QByteArray written = readFile("AUDITO.TXT");
+    EXPECT_EQ(written.size(), header.size() + (rows - 1) * lineLength);
+    EXPECT_TRUE(written.contains("\tOperaci\xF3n 1399 "));
+    EXPECT_FALSE(written.contains("\tOperaci\xF3n 1400 "));
+    EXPECT_THAT(shown.boxes, IsEmpty());
+}
+
+TEST_P(Purging, ATemporaryFileThatCannotBeWrittenStopsThePurgeBeforeItDeletes)
+{
+    // Its selection is read whole at once, and takes more than the memory kept for a result.
+    constexpr int rows = 20'000;
+    fillAuditTrail(database, rows);
+    const QString folder = privateTempFolder();
+    {
+        const FileSizeLimit fullDisk{1 << 20};
+        pdelaudi(app, farFuture);
+    }
+    QDir{folder}.removeRecursively();
+    writeFile(folder, "");
+    pdelaudi(app, farFuture);
+    QFile::remove(folder);
+
+    EXPECT_EQ(rowsLeft(), rows);
+    EXPECT_EQ(readFile("AUDITO.TXT"), header);
+    ASSERT_EQ(shown.boxes.size(), 2);
+    for (const MessageBox& box : shown.boxes) {
+        EXPECT_TRUE(box.text.contains("temporal")) << box.text.toStdString();
+        EXPECT_TRUE(box.text.endsWith("Los registros que faltan siguen en la auditoría."));
+    }
+    EXPECT_EQ(shown.statusLines.last(), " ");
 }
 
 } // namespace

@@ -32,12 +32,16 @@ JournalFile::JournalFile(const QString& path, const QByteArray& header)
 
 void JournalFile::append(const QByteArray& lines)
 {
+    const qint64 size = m_file.size();
     const QByteArray bytes = missingLineEnd() + lines;
     errno = 0; // A write that the disk cuts short leaves the reason here, and only here.
-    if (m_file.write(bytes) != bytes.size())
-        fail(systemReason(errno));
-    if (fsync(m_file.handle()) != 0)
-        fail(systemReason(errno));
+    if (m_file.write(bytes) == bytes.size() && fsync(m_file.handle()) == 0)
+        return;
+    const int reason = errno;
+    // The caller takes the lines to be missing, so none may stay.
+    if (ftruncate(m_file.handle(), size) == 0)
+        fsync(m_file.handle());
+    fail(systemReason(reason));
 }
 
 QByteArray JournalFile::missingLineEnd()

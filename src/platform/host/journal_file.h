@@ -11,7 +11,7 @@ public:
     /// Opens the file, or creates it with `header` as its first line. The path is in its Windows form.
     JournalFile(const QString& path, const QByteArray& header);
 
-    /// Appends whole lines. One that an earlier failure or crash cut short is ended first.
+    /// Appends whole lines. One that a crash cut short is ended first. A failure takes back what it wrote.
     void append(const QByteArray& lines);
 
 private:
