@@ -1,5 +1,5 @@
 // The audit purge on PostgreSQL: microseconds a row at 200,000 rows against 20,000, and the bytes a row by
-// which the peak memory grows from the one to the other, against its limit of 1 KB.
+// which the peak memory grows from 20,000 rows to 1,000,000, against its limit of 16.
 
 #include "purge_run.h"
 
@@ -11,6 +11,8 @@ namespace {
 
 constexpr int fewRows = 20'000;
 constexpr int manyRows = 200'000;
+constexpr int mostRows = 1'000'000;
+constexpr double bytesPerRowAllowed = 16;
 
 double peakBytes()
 {
@@ -31,9 +33,9 @@ int main()
     const double before = microsecondsPerRow(fewRows);
     const double peakWithFew = peakBytes();
     const double many = microsecondsPerRow(manyRows);
-    const double peakWithMany = peakBytes();
     const double after = microsecondsPerRow(fewRows);
-
     bench::report("purge-growth", many, (before + after) / 2);
-    bench::report("purge-memory", (peakWithMany - peakWithFew) / (manyRows - fewRows), 1024);
+
+    microsecondsPerRow(mostRows);
+    bench::report("purge-memory", (peakBytes() - peakWithFew) / (mostRows - fewRows), bytesPerRowAllowed);
 }
