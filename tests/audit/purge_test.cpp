@@ -157,10 +157,10 @@ TEST_P(Purging, ATemporaryFileThatCannotBeWrittenStopsThePurgeBeforeItDeletes)
     EXPECT_EQ(rowsLeft(), rows);
     EXPECT_EQ(readFile("AUDITO.TXT"), header);
     ASSERT_EQ(shown.boxes.size(), 2);
-    for (const MessageBox& box : shown.boxes) {
-        EXPECT_TRUE(box.text.contains("temporal")) << box.text.toStdString();
+    EXPECT_TRUE(shown.boxes[0].text.contains("archivo temporal: " + qt_error_string(EFBIG)));
+    EXPECT_TRUE(shown.boxes[1].text.contains("carpeta temporal " + folder));
+    for (const MessageBox& box : shown.boxes)
         EXPECT_TRUE(box.text.endsWith("Los registros que faltan siguen en la auditoría."));
-    }
     EXPECT_EQ(shown.statusLines.last(), " ");
 }
 

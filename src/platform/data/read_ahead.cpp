@@ -6,6 +6,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace vardel {
 
@@ -62,8 +63,9 @@ void ReadAhead::spill(const char* bytes, qsizetype size)
 {
     if (!m_file)
         openFile();
-    if (!m_file->seek(m_fileEnd) || m_file->write(bytes, size) != size || !m_file->flush())
-        fail(m_file->errorString());
+    // The file's own error string is empty after a write that was cut short.
+    if (!m_file->seek(m_fileEnd) || m_file->write(bytes, size) != size)
+        fail(qt_error_string(errno));
     m_fileEnd += size;
 }
 
@@ -73,7 +75,7 @@ void ReadAhead::readBack()
                                          std::max<qsizetype>(m_bound / m_recordSize, 1) * m_recordSize);
     QByteArray block{size, Qt::Uninitialized};
     if (!m_file->seek(m_fileRead) || m_file->read(block.data(), size) != size)
-        fail(m_file->errorString());
+        fail(qt_error_string(errno));
     m_fileRead += size;
     if (m_fileRead == m_fileEnd) {
         // Read to its end, it gives its room back and starts again.
@@ -87,13 +89,18 @@ void ReadAhead::readBack()
 
 void ReadAhead::openFile()
 {
-    auto file = std::make_unique<QTemporaryFile>(privateTempFolder() + "/lectura-XXXXXX");
-    if (!file->open())
-        fail(file->errorString());
+    QTemporaryFile made{privateTempFolder() + "/lectura-XXXXXX"};
+    if (!made.open())
+        fail(made.errorString());
+    // Unbuffered, so that a write that fails says so at once.
+    auto file = std::make_unique<QFile>(made.fileName());
+    const bool opened = file->open(QIODevice::ReadWrite | QIODevice::Unbuffered);
     // Its name goes at once: the open file lasts until it is closed, and nothing is left of it however the
     // program ends.
-    QFile::remove(file->fileName());
-    file->setAutoRemove(false);
+    QFile::remove(made.fileName());
+    made.setAutoRemove(false);
+    if (!opened)
+        fail(file->errorString());
     m_file = std::move(file);
 }
 

@@ -176,7 +176,9 @@ TEST_P(LongResults, ThatCannotBeKeptAreRefusedWithAMessageAndNeverTakenForTheirE
                 locked.open();
                 ADD_FAILURE() << "A read with an update lock was kept whole.";
             } catch (const Error& error) {
-                EXPECT_THAT(error.message().toStdString(), HasSubstr("temporal"));
+                EXPECT_THAT(error.message().toStdString(),
+                            HasSubstr(fullDisk ? "temporal: " + qt_error_string(EFBIG).toStdString()
+                                               : "carpeta temporal " + folder.toStdString()));
             }
             EXPECT_EQ(locked.next(), DbStatus::NoRow);
             EXPECT_EQ(openTemporaryFiles(folder), 0);
