@@ -157,7 +157,8 @@ TEST_P(Purging, ATemporaryFileThatCannotBeWrittenStopsThePurgeBeforeItDeletes)
     EXPECT_EQ(rowsLeft(), rows);
     EXPECT_EQ(readFile("AUDITO.TXT"), header);
     ASSERT_EQ(shown.boxes.size(), 2);
-    EXPECT_TRUE(shown.boxes[0].text.contains("archivo temporal: " + qt_error_string(EFBIG)));
+    EXPECT_TRUE(shown.boxes[0].text.startsWith("No se puede guardar el resto de una lectura en un archivo "
+                                               "temporal: El archivo es demasiado grande.\n"));
     EXPECT_TRUE(shown.boxes[1].text.contains("carpeta temporal " + folder));
     for (const MessageBox& box : shown.boxes)
         EXPECT_TRUE(box.text.endsWith("Los registros que faltan siguen en la auditoría."));

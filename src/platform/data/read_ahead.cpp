@@ -1,5 +1,6 @@
 #include "platform/data/read_ahead.h"
 
+#include "platform/host/failure_reasons.h"
 #include "platform/host/paths.h"
 #include "platform/values/error.h"
 
@@ -63,9 +64,9 @@ void ReadAhead::spill(const char* bytes, qsizetype size)
 {
     if (!m_file)
         openFile();
-    // The file's own error string is empty after a write that was cut short.
+    errno = 0; // A write that the disk cuts short leaves the reason here, and only here.
     if (!m_file->seek(m_fileEnd) || m_file->write(bytes, size) != size)
-        fail(qt_error_string(errno));
+        fail(systemReason(errno));
     m_fileEnd += size;
 }
 
@@ -74,8 +75,9 @@ void ReadAhead::readBack()
     const qint64 size = std::min<qint64>(m_fileEnd - m_fileRead,
                                          std::max<qsizetype>(m_bound / m_recordSize, 1) * m_recordSize);
     QByteArray block{size, Qt::Uninitialized};
+    errno = 0;
     if (!m_file->seek(m_fileRead) || m_file->read(block.data(), size) != size)
-        fail(qt_error_string(errno));
+        fail(systemReason(errno));
     m_fileRead += size;
     if (m_fileRead == m_fileEnd) {
         // Read to its end, it gives its room back and starts again.
@@ -90,24 +92,27 @@ void ReadAhead::readBack()
 void ReadAhead::openFile()
 {
     QTemporaryFile made{privateTempFolder() + "/lectura-XXXXXX"};
+    errno = 0;
     if (!made.open())
-        fail(made.errorString());
+        fail(fileReason(made, errno));
     // Unbuffered, so that a write that fails says so at once.
     auto file = std::make_unique<QFile>(made.fileName());
+    errno = 0;
     const bool opened = file->open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+    const int reason = errno;
     // Its name goes at once: the open file lasts until it is closed, and nothing is left of it however the
     // program ends.
     QFile::remove(made.fileName());
     made.setAutoRemove(false);
     if (!opened)
-        fail(file->errorString());
+        fail(fileReason(*file, reason));
     m_file = std::move(file);
 }
 
 void ReadAhead::fail(const QString& reason) const
 {
     throw Error(
-        QString("No se puede guardar el resto de una lectura en un archivo temporal: %1").arg(reason));
+        QString("No se puede guardar el resto de una lectura en un archivo temporal: %1.").arg(reason));
 }
 
 } // namespace vardel

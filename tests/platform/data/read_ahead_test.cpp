@@ -177,7 +177,7 @@ TEST_P(LongResults, ThatCannotBeKeptAreRefusedWithAMessageAndNeverTakenForTheirE
                 ADD_FAILURE() << "A read with an update lock was kept whole.";
             } catch (const Error& error) {
                 EXPECT_THAT(error.message().toStdString(),
-                            HasSubstr(fullDisk ? "temporal: " + qt_error_string(EFBIG).toStdString()
+                            HasSubstr(fullDisk ? "temporal: El archivo es demasiado grande."
                                                : "carpeta temporal " + folder.toStdString()));
             }
             EXPECT_EQ(locked.next(), DbStatus::NoRow);
