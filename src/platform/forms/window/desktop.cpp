@@ -1,6 +1,9 @@
 #include "platform/forms/window/desktop.h"
 
 #include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace vardel {
 
@@ -17,7 +20,17 @@ void Desktop::setPicture(const QPixmap& picture)
 
 void Desktop::centre(QWidget& form) const
 {
-    form.adjustSize();
+    // A form that is larger than the desktop is given all of it, and its body shrinks or scrolls.
+    QSize wanted = form.sizeHint();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (wanted.height() > height())
+        wanted.rwidth() += scrollBar;
+    if (wanted.width() > width())
+        wanted.rheight() += scrollBar;
+    wanted = wanted.boundedTo(size());
+    if (form.hasHeightForWidth())
+        wanted.setHeight(std::min(std::max(wanted.height(), form.heightForWidth(wanted.width())), height()));
+    form.resize(wanted);
     form.move(std::max(0, (width() - form.width()) / 2), std::max(0, (height() - form.height()) / 2));
 }
 

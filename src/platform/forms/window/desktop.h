@@ -11,7 +11,7 @@ public:
     explicit Desktop(QWidget* parent);
 
     void setPicture(const QPixmap& picture);
-    /// Gives a form the size it asks for and puts it in the middle.
+    /// Gives a form the size it asks for, up to the desktop's, and puts it in the middle.
     void centre(QWidget& form) const;
 
 protected:

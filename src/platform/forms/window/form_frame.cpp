@@ -3,10 +3,12 @@
 #include "platform/forms/form_definition.h"
 #include "platform/forms/window/pictures.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QToolButton>
 
 namespace vardel {
@@ -77,7 +79,11 @@ private:
 /// The installation's picture stretched across the form, or else a plain band.
 class Banner : public QWidget {
 public:
-    explicit Banner(const QString& picture) : m_picture(installedPicture(picture)) { setMinimumHeight(28); }
+    explicit Banner(const QString& picture) : m_picture(installedPicture(picture)) {}
+
+    // A minimum height set on the widget would take the place of what its lines need.
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo({0, leastHeight}); }
+    QSize minimumSizeHint() const override { return QWidget::minimumSizeHint().expandedTo({0, leastHeight}); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -98,8 +104,54 @@ protected:
     }
 
 private:
+    static constexpr int leastHeight = 28;
     QPixmap m_picture;
 };
+
+/// What lies under the title bar. It scrolls only where the desktop is too small for the whole form, and
+/// then keeps the control that has the focus in view.
+class Body : public QScrollArea {
+public:
+    explicit Body(QWidget* content)
+    {
+        setObjectName("formBody");
+        setFrameShape(NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(true);
+        setWidget(content);
+        viewport()->setAutoFillBackground(false);
+        content->setAutoFillBackground(false);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            // Qt's own way would show only the cursor of a text box.
+            if (now && widget()->isAncestorOf(now)) {
+                const QRect place{now->mapTo(widget(), QPoint{}), now->size()};
+                ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + spacing,
+                              place.height() / 2 + spacing);
+            }
+        });
+    }
+};
+
+void forgetMeasures(QLayout& layout)
+{
+    for (int index = 0; index < layout.count(); ++index) {
+        if (QLayout* inner = layout.itemAt(index)->layout())
+            forgetMeasures(*inner);
+    }
+    layout.invalidate();
+}
+
+/// Qt measures a widget once and keeps the figure until the widget is first laid out. The scroll area
+/// measures the body as soon as it gets it, which is before the screen has added its lines.
+void forgetMeasures(QWidget& part)
+{
+    for (QWidget* inner : part.findChildren<QWidget*>()) {
+        inner->updateGeometry();
+        if (inner->layout())
+            forgetMeasures(*inner->layout());
+    }
+    forgetMeasures(*part.layout());
+}
 
 QLabel* labelOf(const QString& text)
 {
@@ -107,6 +159,30 @@ QLabel* labelOf(const QString& text)
     label->setTextFormat(Qt::PlainText);
     return label;
 }
+
+/// The label of a line. Where the desktop is narrow a long one takes two lines rather than push the
+/// fields off it; elsewhere it keeps to one.
+class LineLabel : public QLabel {
+public:
+    explicit LineLabel(const QString& text)
+    {
+        setTextFormat(Qt::PlainText);
+        setText(text);
+        setWordWrap(true);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QMargins margins = contentsMargins();
+        const int width = fontMetrics().boundingRect(text()).width() + 2 * margin() + margins.left() +
+                          margins.right() + slack;
+        return {width, heightForWidth(width)};
+    }
+
+private:
+    // The label breaks its text a little before the width that the text measures.
+    static constexpr int slack = 4;
+};
 
 /// A label names, for screen readers, the widget that follows it.
 void append(QBoxLayout& line, const std::vector<LineItem>& items, QString label = {})
@@ -149,6 +225,7 @@ FormFrame::FormFrame(const FormDefinition& definition, QWidget* parent)
     hide();
 
     auto* title = new TitleBar{definition, this};
+    m_title = title;
     if (definition.minimiseBox)
         connect(title->addBox("minimiseBox", "–", "Minimizar"), &QToolButton::clicked, window(),
                 &QWidget::showMinimized);
@@ -178,12 +255,41 @@ FormFrame::FormFrame(const FormDefinition& definition, QWidget* parent)
     middle->addLayout(left, 1);
     middle->addWidget(column);
 
+    auto* content = new QWidget;
+    m_content = content;
+    auto* inside = new QVBoxLayout{content};
+    inside->setContentsMargins({});
+    inside->setSpacing(0);
+    inside->addWidget(banner);
+    inside->addLayout(middle, 1);
+
     auto* whole = new QVBoxLayout{this};
     whole->setContentsMargins({});
     whole->setSpacing(0);
     whole->addWidget(title);
-    whole->addWidget(banner);
-    whole->addLayout(middle, 1);
+    whole->addWidget(new Body{content}, 1);
+}
+
+bool FormFrame::hasHeightForWidth() const
+{
+    return m_content->hasHeightForWidth();
+}
+
+int FormFrame::heightForWidth(int width) const
+{
+    const int inside = width - 2 * frameWidth();
+    return m_title->sizeHint().height() + m_content->heightForWidth(inside) + 2 * frameWidth();
+}
+
+QSize FormFrame::sizeHint() const
+{
+    if (!isVisible())
+        forgetMeasures(*m_content);
+    const QSize title = m_title->sizeHint();
+    const QSize content = m_content->sizeHint();
+    const QSize whole{std::max(title.width(), content.width()) + 2 * frameWidth(),
+                      title.height() + content.height() + 2 * frameWidth()};
+    return whole.expandedTo(m_designedSize);
 }
 
 void FormFrame::addBannerLine(const std::vector<LineItem>& left, const std::vector<LineItem>& right)
@@ -196,7 +302,7 @@ void FormFrame::addBannerLine(const std::vector<LineItem>& left, const std::vect
 void FormFrame::addLine(const QString& label, const std::vector<LineItem>& items)
 {
     const int row = m_body->rowCount();
-    m_body->addWidget(labelOf(label), row, 0);
+    m_body->addWidget(new LineLabel{label}, row, 0);
     m_body->addLayout(lineOf(items, label), row, 1);
 }
 

@@ -22,11 +22,19 @@ using LineItem = std::variant<QWidget*, QString>;
 ///     banner
 ///     lines and wide parts   | buttons
 ///     footer
+///
+/// Everything under the title bar scrolls when the desktop is too small for it.
 class FormFrame : public QFrame {
 public:
     FormFrame(const FormDefinition& definition, QWidget* parent);
 
     QToolButton& closeBox() { return *m_closeBox; }
+    /// The size that the form takes where the desktop has room for it, when that is more than its parts need.
+    void setDesignedSize(QSize size) { m_designedSize = size; }
+    QSize sizeHint() const override;
+    /// Labels that take two lines on a narrow desktop make the form taller.
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
     /// Adds a line to the banner, with one group at each end.
     void addBannerLine(const std::vector<LineItem>& left, const std::vector<LineItem>& right = {});
@@ -42,11 +50,14 @@ public:
     void addToFooter(QWidget& part, Qt::Alignment side);
 
 private:
+    QWidget* m_title = nullptr;
+    QWidget* m_content = nullptr;
     QToolButton* m_closeBox;
     QBoxLayout* m_banner;
     QGridLayout* m_body;
     QBoxLayout* m_buttons;
     QBoxLayout* m_footer;
+    QSize m_designedSize;
 };
 
 } // namespace vardel
