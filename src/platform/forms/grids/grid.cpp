@@ -239,10 +239,11 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
 
 void Grid::showEvent(QShowEvent* event)
 {
-    // Once, the room to spare is shared among the columns. From then on their widths are the user's.
+    // Once, the room to spare is shared among the columns, and a little room that is missing is taken from
+    // them. From then on their widths are the user's.
     const std::vector<int> wanted = std::exchange(m_wantedWidths, {});
     const int total = std::accumulate(wanted.begin(), wanted.end(), 0);
-    const int room = std::max(total, total + width() - m_size.width());
+    const int room = std::max(total * 9 / 10, total + width() - m_size.width());
     for (int column = 0; column + 1 < std::ssize(wanted); ++column)
         setColumnWidth(column, wanted[column] * room / total);
     QTableView::showEvent(event);

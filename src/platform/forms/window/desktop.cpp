@@ -1,5 +1,7 @@
 #include "platform/forms/window/desktop.h"
 
+#include "platform/forms/window/form_frame.h"
+
 #include <QPainter>
 #include <QStyle>
 
@@ -18,8 +20,9 @@ void Desktop::setPicture(const QPixmap& picture)
     update();
 }
 
-void Desktop::centre(QWidget& form) const
+void Desktop::centre(FormFrame& form) const
 {
+    form.fitInto(width());
     // A form that is larger than the desktop is given all of it, and its body shrinks or scrolls.
     QSize wanted = form.sizeHint();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -28,8 +31,6 @@ void Desktop::centre(QWidget& form) const
     if (wanted.width() > width())
         wanted.rheight() += scrollBar;
     wanted = wanted.boundedTo(size());
-    if (form.hasHeightForWidth())
-        wanted.setHeight(std::min(std::max(wanted.height(), form.heightForWidth(wanted.width())), height()));
     form.resize(wanted);
     form.move(std::max(0, (width() - form.width()) / 2), std::max(0, (height() - form.height()) / 2));
 }
@@ -44,8 +45,10 @@ void Desktop::paintEvent(QPaintEvent*)
 
 void Desktop::resizeEvent(QResizeEvent*)
 {
-    for (QWidget* form : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        centre(*form);
+    for (QObject* child : children()) {
+        if (auto* form = dynamic_cast<FormFrame*>(child))
+            centre(*form);
+    }
 }
 
 } // namespace vardel

@@ -5,6 +5,8 @@
 
 namespace vardel {
 
+class FormFrame;
+
 /// The inside of the main window, on which the forms lie.
 class Desktop : public QWidget {
 public:
@@ -12,7 +14,7 @@ public:
 
     void setPicture(const QPixmap& picture);
     /// Gives a form the size it asks for, up to the desktop's, and puts it in the middle.
-    void centre(QWidget& form) const;
+    void centre(FormFrame& form) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

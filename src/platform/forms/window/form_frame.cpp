@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace vardel {
 namespace {
 
@@ -160,30 +162,6 @@ QLabel* labelOf(const QString& text)
     return label;
 }
 
-/// The label of a line. Where the desktop is narrow a long one takes two lines rather than push the
-/// fields off it; elsewhere it keeps to one.
-class LineLabel : public QLabel {
-public:
-    explicit LineLabel(const QString& text)
-    {
-        setTextFormat(Qt::PlainText);
-        setText(text);
-        setWordWrap(true);
-    }
-
-    QSize sizeHint() const override
-    {
-        const QMargins margins = contentsMargins();
-        const int width = fontMetrics().boundingRect(text()).width() + 2 * margin() + margins.left() +
-                          margins.right() + slack;
-        return {width, heightForWidth(width)};
-    }
-
-private:
-    // The label breaks its text a little before the width that the text measures.
-    static constexpr int slack = 4;
-};
-
 /// A label names, for screen readers, the widget that follows it.
 void append(QBoxLayout& line, const std::vector<LineItem>& items, QString label = {})
 {
@@ -212,6 +190,34 @@ QBoxLayout* lineOf(const std::vector<LineItem>& items, const QString& label = {}
 }
 
 } // namespace
+
+/// The label of a line. Where the desktop is narrow a long one takes two lines, rather than push the
+/// fields off it.
+class LineLabel : public QLabel {
+public:
+    explicit LineLabel(const QString& text) : m_line(text)
+    {
+        setTextFormat(Qt::PlainText);
+        setText(text);
+    }
+
+    /// False when the text has no blank at which to break it.
+    bool breakIntoTwo()
+    {
+        const qsizetype middle = m_line.size() / 2;
+        const qsizetype before = m_line.lastIndexOf(u' ', middle);
+        const qsizetype after = m_line.indexOf(u' ', middle);
+        const qsizetype at = before < 0 || (after >= 0 && after - middle < middle - before) ? after : before;
+        if (at <= 0 || text() != m_line)
+            return false;
+        setText(m_line.left(at) + u'\n' + m_line.mid(at + 1));
+        return true;
+    }
+    void keepToOne() { setText(m_line); }
+
+private:
+    QString m_line;
+};
 
 FormFrame::FormFrame(const FormDefinition& definition, QWidget* parent)
     : QFrame(parent), m_body(new QGridLayout), m_buttons(new QVBoxLayout), m_footer(new QHBoxLayout)
@@ -270,26 +276,47 @@ FormFrame::FormFrame(const FormDefinition& definition, QWidget* parent)
     whole->addWidget(new Body{content}, 1);
 }
 
-bool FormFrame::hasHeightForWidth() const
+void FormFrame::fitInto(int width)
 {
-    return m_content->hasHeightForWidth();
+    for (LineLabel* label : m_lineLabels)
+        label->keepToOne();
+    // Only what cannot shrink counts: a grid gives up columns sooner than a label gives up its line.
+    const auto leastWidth = [this] {
+        forgetMeasures(*m_content);
+        return std::max(m_title->minimumSizeHint().width(), m_content->minimumSizeHint().width()) +
+               2 * frameWidth();
+    };
+    for (int least = leastWidth(); least > width;) {
+        std::vector<LineLabel*> widestFirst = m_lineLabels;
+        std::sort(widestFirst.begin(), widestFirst.end(), [](const LineLabel* one, const LineLabel* other) {
+            return one->sizeHint().width() > other->sizeHint().width();
+        });
+        const auto broken = std::find_if(widestFirst.begin(), widestFirst.end(),
+                                         [](LineLabel* label) { return label->breakIntoTwo(); });
+        if (broken == widestFirst.end())
+            return;
+        // Where something else is wider, the label keeps its line.
+        const int now = leastWidth();
+        if (now >= least) {
+            (*broken)->keepToOne();
+            return;
+        }
+        least = now;
+    }
 }
 
-int FormFrame::heightForWidth(int width) const
+QSize FormFrame::neededSize() const
 {
-    const int inside = width - 2 * frameWidth();
-    return m_title->sizeHint().height() + m_content->heightForWidth(inside) + 2 * frameWidth();
+    forgetMeasures(*m_content);
+    const QSize title = m_title->sizeHint();
+    const QSize content = m_content->sizeHint();
+    return {std::max(title.width(), content.width()) + 2 * frameWidth(),
+            title.height() + content.height() + 2 * frameWidth()};
 }
 
 QSize FormFrame::sizeHint() const
 {
-    if (!isVisible())
-        forgetMeasures(*m_content);
-    const QSize title = m_title->sizeHint();
-    const QSize content = m_content->sizeHint();
-    const QSize whole{std::max(title.width(), content.width()) + 2 * frameWidth(),
-                      title.height() + content.height() + 2 * frameWidth()};
-    return whole.expandedTo(m_designedSize);
+    return neededSize().expandedTo(m_designedSize);
 }
 
 void FormFrame::addBannerLine(const std::vector<LineItem>& left, const std::vector<LineItem>& right)
@@ -302,7 +329,8 @@ void FormFrame::addBannerLine(const std::vector<LineItem>& left, const std::vect
 void FormFrame::addLine(const QString& label, const std::vector<LineItem>& items)
 {
     const int row = m_body->rowCount();
-    m_body->addWidget(new LineLabel{label}, row, 0);
+    m_lineLabels.push_back(new LineLabel{label});
+    m_body->addWidget(m_lineLabels.back(), row, 0);
     m_body->addLayout(lineOf(items, label), row, 1);
 }
 
