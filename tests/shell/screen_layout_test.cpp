@@ -47,28 +47,40 @@ TEST_P(SmallScreens, EveryScreenShowsEveryControlWhole)
     items.append({12, "Fecha", "", 8});
     writeFile("recibo.fmt", "");
 
-    const std::tuple<const char*, Command, const char*> screensAndKeys[] = {
-        {"main panel", [&] { runMainPanel(app); }, ""},
-        {"users", [&] { tusuari(app, 2); }, ""},
-        {"workstations", [&] { screens.tlogin(); }, ""},
-        {"branches", [&] { screens.tsucurs(1, TrnMode::UPD); }, ""},
-        {"scale steps", [&] { screens.tescala(2); }, "Tab Tab Tab Tab Tab"},
-        {"audit", [&] { waudito(app, 2); }, ""},
-        {"purge", [&] { waudito(app, 2); }, "F9"},
-        {"workstation list", [&] { screens.wselpues(workstation); }, ""},
-        {"user list", [&] { screens.wselusua(code); }, ""},
-        {"branch list", [&] { screens.wselsucu(code); }, ""},
-        {"scale list", [&] { screens.wselesca(code); }, ""},
-        {"step list", [&] { screens.wselescalon(2, step); }, ""},
-        {"export", [&] { wexpxls(fileName, format); }, ""},
-        {"warning", [] { messages().warn("No se pudo escribir el archivo C:\\DATOS\\LISTA.TXT"); }, ""},
-        {"browse", [&] { browseReadOnly(items, "Ítems"); }, ""},
-        {"format editor", [&] { xEditFmt("recibo", items); }, ""},
+    const auto keys = [this](const char* keys) { return [this, keys] { press(keys); }; };
+    const auto rightClick = [this](const char* field) {
+        return [this, field] { click(field, Qt::RightButton); };
     };
-    for (const auto& [screen, program, keys] : screensAndKeys) {
+    const std::tuple<const char*, Command, Command> screensAndSteps[] = {
+        {"main panel", [&] { runMainPanel(app); }, {}},
+        {"users", [&] { tusuari(app, 2); }, {}},
+        {"calendar", [&] { waudito(app, 2); }, rightClick("fromDate")},
+        {"calculator", [&] { tusuari(app, 2); }, rightClick("CT149A3249")},
+        {"workstations", [&] { screens.tlogin(); }, {}},
+        {"branches", [&] { screens.tsucurs(1, TrnMode::UPD); }, {}},
+        {"scale steps", [&] { screens.tescala(2); }, keys("Tab Tab Tab Tab Tab")},
+        {"audit", [&] { waudito(app, 2); }, {}},
+        {"purge", [&] { waudito(app, 2); }, keys("F9")},
+        {"workstation list", [&] { screens.wselpues(workstation); }, {}},
+        {"user list", [&] { screens.wselusua(code); }, {}},
+        {"branch list", [&] { screens.wselsucu(code); }, {}},
+        {"scale list", [&] { screens.wselesca(code); }, {}},
+        {"step list", [&] { screens.wselescalon(2, step); }, {}},
+        {"export", [&] { wexpxls(fileName, format); }, {}},
+        {"file choice", [&] { wexpxls(fileName, format); }, keys("F4")},
+        {"printer choice", [&] { runMainPanel(app); },
+         [this] {
+             clickHeader(1, Qt::RightButton);
+             chooseEntry("Listar por impresora");
+         }},
+        {"warning", [] { messages().warn("No se pudo escribir el archivo C:\\DATOS\\LISTA.TXT"); }, {}},
+        {"browse", [&] { browseReadOnly(items, "Ítems"); }, {}},
+        {"format editor", [&] { xEditFmt("recibo", items); }, {}},
+    };
+    for (const auto& [screen, program, steps] : screensAndSteps) {
         open(program);
-        if (*keys)
-            press(keys);
+        if (steps)
+            steps();
         EXPECT_EQ(cutControls(mayScroll()), QStringList{}) << screen;
         for (int tries = 0; !hasReturned() && tries < 5; ++tries)
             press("Esc");

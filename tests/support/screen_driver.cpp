@@ -139,7 +139,8 @@ void findCutControls(const QWidget& top, QRect room, bool mayScroll, QStringList
     if (!room.contains(top.frameGeometry()))
         cut << described(top) + " lies outside the screen";
     for (const QWidget* widget : top.findChildren<QWidget*>()) {
-        if (!widget->isVisible() || isContainer(*widget))
+        // A window of its own is looked at by itself.
+        if (!widget->isVisible() || isContainer(*widget) || widget->window() != top.window())
             continue;
         if (!mayScroll && qobject_cast<const QScrollBar*>(widget) && widget->parentWidget() &&
             widget->parentWidget()->parentWidget() &&
