@@ -107,9 +107,8 @@ private:
         m_originConfirms =
             &addField<ChoiceField>("CT54A2048", SucuCnfTMO, std::vector<Choice>{{"S", "Si"}, {"N", "No"}});
         m_originConfirms->setHelpTopic(329728);
-        frame().addWideLine({"El origen del 'TMOV'  puede confirmarlo", m_originConfirms});
-        frame().addWideLine(
-            {"Código de Sucursal Equivalente DGI", text("CT54A3195", SucuCDGI, mask::digits(3))});
+        frame().addLine("El origen del 'TMOV'  puede confirmarlo", {m_originConfirms});
+        frame().addLine("Código de Sucursal Equivalente DGI", {text("CT54A3195", SucuCDGI, mask::digits(3))});
 
         m_logo = new QLabel;
         m_logo->setObjectName("CT54V24");

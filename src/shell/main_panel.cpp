@@ -11,8 +11,6 @@
 #include "session/session_header.h"
 #include "users/user_transaction.h"
 
-#include <QScreen>
-
 namespace vardel {
 namespace {
 
@@ -47,7 +45,7 @@ public:
           m_fromCode(addFilter<TextField>("CW2546V15", mask::digits(3))),
           m_name(addFilter<TextField>("CW2546V16", mask::upper(10)))
     {
-        frame().setMinimumSize(QSize{800, 539}.boundedTo(window().screen()->size() * 0.9));
+        frame().setDesignedSize({800, 539});
         frame().addLine("Código >=", {&m_fromCode, "Nombre ::", &m_name});
         addGrid({"CW2546S30",
                  {{" Op. ", option, mask::upper(1), "CW2546S30V35"},

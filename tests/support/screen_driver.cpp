@@ -2,6 +2,8 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/grids/grid.h"
+#include "platform/forms/window/desktop.h"
+#include "support/tools.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -13,6 +15,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
@@ -64,11 +68,99 @@ Spot cellOf(Grid* grid, int row, int column)
                 : Spot{};
 }
 
+QString described(const QWidget& widget)
+{
+    QString text = widget.property("text").toString();
+    if (const auto* choice = qobject_cast<const QComboBox*>(&widget))
+        text = choice->currentText();
+    return QString("%1 %2 \"%3\" %4x%5 (%6x%7)")
+        .arg(widget.metaObject()->className(), widget.objectName(), text)
+        .arg(widget.width())
+        .arg(widget.height())
+        .arg(widget.minimumSizeHint().width())
+        .arg(widget.minimumSizeHint().height());
+}
+
+/// Whether the widget only holds others.
+bool isContainer(const QWidget& widget)
+{
+    const QMetaObject* kind = widget.metaObject();
+    return kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject ||
+           kind == &QScrollArea::staticMetaObject;
+}
+
+/// Smaller than the least that a layout would give it.
+bool isSqueezed(const QWidget& widget)
+{
+    const QSizePolicy policy = widget.sizePolicy();
+    const auto least = [](QSizePolicy::Policy policy, int set, int hint, int minimumHint) {
+        if (set > 0)
+            return set;
+        if (policy == QSizePolicy::Ignored)
+            return 0;
+        return (policy & QSizePolicy::ShrinkFlag) ? minimumHint : std::max(hint, minimumHint);
+    };
+    const QSize hint = widget.sizeHint();
+    const QSize minimumHint = widget.minimumSizeHint();
+    return widget.width() <
+               least(policy.horizontalPolicy(), widget.minimumWidth(), hint.width(), minimumHint.width()) ||
+           widget.height() <
+               least(policy.verticalPolicy(), widget.minimumHeight(), hint.height(), minimumHint.height());
+}
+
+/// The scroll area whose viewport `widget` is.
+const QAbstractScrollArea* scrollAreaOf(const QWidget& widget)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(widget.parentWidget());
+    return area && area->viewport() == &widget ? area : nullptr;
+}
+
+/// Walks from `widget` up to `top`, and gives what of the widget can be seen there. Nothing when the
+/// widget lies inside a scrolled view other than the body of a form that may scroll.
+std::optional<QRect> visiblePart(const QWidget& widget, const QWidget& top, QRect room, bool mayScroll)
+{
+    QRect part = widget.rect();
+    for (const QWidget* step = &widget; step != &top; step = step->parentWidget()) {
+        part.translate(step->pos());
+        const QWidget& parent = *step->parentWidget();
+        if (const QAbstractScrollArea* area = scrollAreaOf(parent)) {
+            if (area->objectName() != "formBody")
+                return std::nullopt;
+            if (mayScroll)
+                part = parent.rect().intersected(QRect{{}, part.size()});
+        }
+        part = part.intersected(parent.rect());
+    }
+    return part.translated(top.isWindow() ? top.geometry().topLeft() : top.pos()).intersected(room);
+}
+
+void findCutControls(const QWidget& top, QRect room, bool mayScroll, QStringList& cut)
+{
+    if (!room.contains(top.frameGeometry()))
+        cut << described(top) + " lies outside the screen";
+    for (const QWidget* widget : top.findChildren<QWidget*>()) {
+        // A window of its own is looked at by itself.
+        if (!widget->isVisible() || isContainer(*widget) || widget->window() != top.window())
+            continue;
+        if (!mayScroll && qobject_cast<const QScrollBar*>(widget) && widget->parentWidget() &&
+            widget->parentWidget()->parentWidget() &&
+            widget->parentWidget()->parentWidget()->objectName() == "formBody")
+            cut << "the form scrolls";
+        const std::optional<QRect> part = visiblePart(*widget, top, room, mayScroll);
+        if (part && part->size() != widget->size())
+            cut << described(*widget) + " is cut";
+        else if (part && widget->parentWidget()->layout() && isSqueezed(*widget))
+            cut << described(*widget) + " is squeezed";
+    }
+}
+
 } // namespace
 
 int playUser(int argc, char** argv, int (*user)())
 {
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("VARDEL_TEST_PLATFORM", "offscreen").toUtf8());
+    // Besides the usual screen, the offscreen platform gets the two small ones on which the screens must fit.
+    const QString offscreen = "offscreen:configfile=" + sourcePath("tests/support/screens.json");
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("VARDEL_TEST_PLATFORM", offscreen).toUtf8());
     QApplication application{argc, argv};
     QApplication::setQuitOnLastWindowClosed(false);
     const std::jthread thread{[&] {
@@ -395,6 +487,37 @@ QString ScreenDriver::box()
 QString ScreenDriver::boxTitle()
 {
     return inspect([](MainWindow&) { return openBox() ? openBox()->windowTitle() : QString{}; });
+}
+
+bool ScreenDriver::useScreen(QSize size)
+{
+    return inspect([size](MainWindow& window) {
+        for (QScreen* screen : QGuiApplication::screens()) {
+            if (screen->size() == size) {
+                window.windowHandle()->setScreen(screen);
+                window.setGeometry(screen->availableGeometry());
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+QStringList ScreenDriver::cutControls(bool mayScroll)
+{
+    return inspect([mayScroll](MainWindow& window) {
+        QStringList cut;
+        for (const Form* form : window.forms()) {
+            if (form->frame().isVisible())
+                findCutControls(form->frame(), window.desktop().rect(), mayScroll, cut);
+        }
+        const QRect screen = window.screen()->availableGeometry();
+        for (const QWidget* top : QApplication::topLevelWidgets()) {
+            if (top != &window && top->isVisible() && !top->inherits("QMenu") && !top->inherits("QTipLabel"))
+                findCutControls(*top, screen, mayScroll, cut);
+        }
+        return cut;
+    });
 }
 
 QStringList ScreenDriver::rows()

@@ -66,6 +66,14 @@ public:
     /// The text of the open box; empty when there is none.
     QString box();
     QString boxTitle();
+    /// Puts the main window on the screen of that size, which it fills. False when there is no such screen,
+    /// as on a real display.
+    bool useScreen(QSize size);
+    /// Every control of the open forms and windows that is not wholly on the screen, or that is squeezed
+    /// below its size. With `mayScroll`, a control that the scroll bars of its form can bring into view is
+    /// on the screen.
+    QStringList cutControls(bool mayScroll = false);
+
     /// The grid's rows as they are shown, with "|" between the cells.
     QStringList rows();
     /// The row marked in the margin. The test fails when the highlight or the editor is on another.

@@ -6,6 +6,8 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -15,7 +17,19 @@ namespace vardel {
 namespace {
 
 constexpr QRect browseArea{QPoint{5, 5}, QPoint{60, 30}};
-constexpr int widestColumn = 40;
+
+/// What a field shows at most; nothing for a memo, whose text has no width.
+std::optional<int> shownCharacters(const TableField& field)
+{
+    switch (field.valueType()) {
+    case ValueType::Date:
+        return 10;
+    case ValueType::DateTime:
+        return 19;
+    default:
+        return field.type == 'M' ? std::nullopt : std::optional{field.width};
+    }
+}
 
 /// Leaves it to the grid to store what was typed, since only the grid can keep a refused cell open.
 class CellDelegate : public QStyledItemDelegate {
@@ -51,10 +65,7 @@ public:
         verticalHeader()->setMinimumSectionSize(0);
         verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
         horizontalHeader()->setHighlightSections(false);
-        resizeColumnsToContents();
-        const int widest = widestColumn * fontMetrics().horizontalAdvance(u'0');
-        for (int column = 0; column < m_model.columnCount(); ++column)
-            setColumnWidth(column, std::min(columnWidth(column) + 8, widest));
+        fitColumns(window.width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width());
         setCurrentIndex(m_model.index(0, 0));
     }
 
@@ -92,6 +103,21 @@ protected:
     }
 
 private:
+    /// Each column is as wide as its field, and a memo as its widest text, up to `widest` pixels.
+    void fitColumns(int widest)
+    {
+        const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+        for (int column = 0; column < m_model.columnCount(); ++column) {
+            const std::optional<int> characters = shownCharacters(m_model.field(column));
+            // A character is not a whole number of pixels wide, so the field is measured as a whole.
+            const int wanted = characters
+                                   ? fontMetrics().horizontalAdvance(QString(*characters, u'0')) + margins
+                                   : sizeHintForColumn(column);
+            setColumnWidth(column,
+                           std::min(std::max(wanted, horizontalHeader()->sectionSizeHint(column)), widest));
+        }
+    }
+
     QLineEdit* editor() const { return qobject_cast<QLineEdit*>(indexWidget(m_edited)); }
 
     void returnToEditor()

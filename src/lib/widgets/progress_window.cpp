@@ -28,15 +28,41 @@ void releasePublicWindow()
 
 } // namespace
 
-barra_de_progreso::barra_de_progreso(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+barra_de_progreso::barra_de_progreso(QWidget* parent) : QFrame(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    setWindowTitle("Form1");
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setFrameStyle(QFrame::Box);
+    m_caption.setObjectName("caption");
+    m_caption.setTextFormat(Qt::PlainText);
+    m_caption.setContentsMargins(8, 3, 8, 3);
+    m_caption.setAutoFillBackground(true);
+    QPalette colours = m_caption.palette();
+    colours.setColor(QPalette::Window, QColor{0x24, 0x47, 0x6b});
+    colours.setColor(QPalette::WindowText, Qt::white);
+    m_caption.setPalette(colours);
+    QFont bold = m_caption.font();
+    bold.setBold(true);
+    m_caption.setFont(bold);
     m_bar.setObjectName("barra");
-    (new QVBoxLayout{this})->addWidget(&m_bar);
+
+    auto* layout = new QVBoxLayout{this};
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    layout->addWidget(&m_caption);
+    auto* inside = new QVBoxLayout;
+    inside->setContentsMargins(9, 9, 9, 9);
+    inside->addWidget(&m_bar);
+    layout->addLayout(inside);
+    setWindowTitle("Form1");
     setFixedSize(56 * fontMetrics().averageCharWidth(), sizeHint().height());
     move(screen()->availableGeometry().center() - rect().center());
+}
+
+void barra_de_progreso::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowTitleChange)
+        m_caption.setText(windowTitle());
+    QFrame::changeEvent(event);
 }
 
 void barra_de_progreso::set_progress(int value)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QFrame>
+#include <QLabel>
 #include <QProgressBar>
 
 namespace vardel {
 
-/// A window in the centre of the screen with one progress bar. The user cannot close it.
-class barra_de_progreso : public QWidget {
+/// A window in the centre of the screen with one progress bar. It draws its own title bar, so that no
+/// window manager adds buttons to close, minimise or maximise it: the user cannot close it.
+class barra_de_progreso : public QFrame {
 public:
     explicit barra_de_progreso(QWidget* parent = nullptr);
 
@@ -16,9 +19,11 @@ public:
     void set_title(const QString& text) { setWindowTitle(text); }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QLabel m_caption{this};
     QProgressBar m_bar{this};
 };
 

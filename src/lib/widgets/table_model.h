@@ -12,7 +12,8 @@ public:
     explicit TableModel(const LocalTable& table) : m_table(table), m_records(table.order()) {}
 
     int recordAt(const QModelIndex& cell) const { return m_records.at(cell.row()); }
-    const TableField& fieldAt(const QModelIndex& cell) const { return m_table.fields().at(cell.column()); }
+    const TableField& fieldAt(const QModelIndex& cell) const { return field(cell.column()); }
+    const TableField& field(int column) const { return m_table.fields().at(column); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -4,6 +4,12 @@
 #include "platform/office/dialogs.h"
 #include "platform/values/error.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+
 namespace vardel {
 namespace {
 
@@ -33,8 +39,17 @@ TextWindow::TextWindow(const QString& title, QRect area)
     const QFontMetrics metrics{fixedPitchFont()};
     const QSize cell{metrics.horizontalAdvance(u'0'), metrics.lineSpacing()};
     const QPoint corner{area.x() * cell.width(), area.y() * cell.height()};
-    resize(area.width() * cell.width(), area.height() * cell.height());
-    move(parentWidget() ? parentWidget()->mapToGlobal(corner) : corner);
+    const QPoint wanted = parentWidget() ? parentWidget()->mapToGlobal(corner) : corner;
+    // On a small screen the window gives up rows and columns and moves in, so that it is seen whole.
+    const QScreen& screen = parentWidget() ? *parentWidget()->screen() : *QGuiApplication::primaryScreen();
+    const QRect room = screen.availableGeometry();
+    const int border = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
+    const QSize frame{2 * border, 2 * border + style()->pixelMetric(QStyle::PM_TitleBarHeight)};
+    const QSize size =
+        QSize{area.width() * cell.width(), area.height() * cell.height()}.boundedTo(room.size() - frame);
+    resize(size);
+    move(std::clamp(wanted.x(), room.left(), room.right() + 1 - size.width() - frame.width()),
+         std::clamp(wanted.y(), room.top(), room.bottom() + 1 - size.height() - frame.height()));
 }
 
 void TextWindow::setContent(QWidget& content)

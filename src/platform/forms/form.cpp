@@ -89,7 +89,6 @@ void Form::defineStandardActions()
 void Form::run()
 {
     m_window.endIfRequested();
-    m_window.setWindowIcon(iconNamed(m_definition.icon));
     m_window.push(*this);
     const auto leave = qScopeGuard([this] { m_window.pop(); });
     try {
@@ -131,6 +130,8 @@ void Form::loop()
 
 void Form::activate()
 {
+    // Also when the form above closes, which leaves the main window with its own icon otherwise.
+    m_window.setWindowIcon(iconNamed(m_definition.icon));
     m_frame->setEnabled(true);
     m_frame->raise();
     buildMenuBar();

@@ -6,6 +6,7 @@
 #include "support/sandbox.h"
 
 #include <QLabel>
+#include <QStyle>
 #include <QTableView>
 
 namespace vardel::test {
@@ -86,6 +87,26 @@ TEST_F(Browse, ARefusedCellStaysOpenUntilItIsMendedOrDropped)
     }};
     browseAndEdit(table, "clientes");
     EXPECT_EQ(table.record(2), before);
+}
+
+TEST_F(Browse, EachColumnIsAsWideAsItsFieldUpToTheWindow)
+{
+    LocalTable wide{{{"codigo", 'N', 3}, {"nombre", 'C', 20}, {"alta", 'D'}, {"nota", 'C', 200}}};
+    wide.append({1, "Uno", QDate{2024, 1, 2}, "x"});
+    const NextDialog user{[](QDialog& window) {
+        const auto* grid = window.findChild<QTableView*>("browse");
+        const QFontMetrics font = grid->fontMetrics();
+        // The text of a cell is drawn inside a small margin at each side.
+        const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        EXPECT_GE(grid->columnWidth(1), font.horizontalAdvance("Doce editores juntos") + margins)
+            << "what the user types must fit too";
+        EXPECT_GE(grid->columnWidth(2), font.horizontalAdvance("02/01/2024") + margins);
+        EXPECT_LT(grid->columnWidth(2), font.horizontalAdvance("02/01/2024 ") + margins + 12);
+        EXPECT_LE(grid->columnWidth(3), grid->viewport()->width());
+        EXPECT_GT(grid->columnWidth(3), grid->viewport()->width() / 2);
+        pressKey(Qt::Key_Escape);
+    }};
+    browseReadOnly(wide, "Ancho");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/values/error.h"
 #include "support/recorded_messages.h"
 
+#include <QLabel>
 #include <QMainWindow>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,21 @@ TEST(ProgressWindow, AppearsAtZeroAndKeepsItsValueInRange)
 
     mainWindow.reset();
     EXPECT_THROW(setTitle("Cierre"), Error);
+}
+
+TEST(ProgressWindow, DrawsItsTitleBarSoThatNoButtonsAreAdded)
+{
+    newBar();
+    const Qt::WindowFlags flags = barra().windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint)) << "a window manager would add its own buttons";
+    for (const Qt::WindowType button : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                        Qt::WindowCloseButtonHint, Qt::WindowSystemMenuHint})
+        EXPECT_FALSE(flags.testFlag(button)) << button;
+
+    const auto* caption = barra().findChild<QLabel*>("caption");
+    EXPECT_EQ(caption->text(), "Form1");
+    setTitle("Exportando");
+    EXPECT_EQ(barra().windowTitle() + "|" + caption->text(), "Exportando|Exportando");
 }
 
 } // namespace

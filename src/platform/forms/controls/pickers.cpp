@@ -32,15 +32,29 @@ public:
     bool ask()
     {
         adjustSize();
+        placeBelowTheField();
+        return exec() == QDialog::Accepted;
+    }
+
+protected:
+    // Showing it can still change its size by a few pixels, which must not push it off the screen.
+    void showEvent(QShowEvent* event) override
+    {
+        QDialog::showEvent(event);
+        placeBelowTheField();
+    }
+
+private:
+    void placeBelowTheField()
+    {
         m_border->setGeometry(rect());
         const QWidget& field = *parentWidget();
         const QRect room = field.screen()->availableGeometry();
         const QPoint below = field.mapToGlobal(QPoint{0, field.height()});
-        move(std::min(below.x(), room.right() - width()), std::min(below.y(), room.bottom() - height()));
-        return exec() == QDialog::Accepted;
+        move(std::max(room.left(), std::min(below.x(), room.right() + 1 - width())),
+             std::max(room.top(), std::min(below.y(), room.bottom() + 1 - height())));
     }
 
-private:
     QGridLayout* m_cells;
     QWidget* m_border;
 };

@@ -12,6 +12,11 @@
 #include <utility>
 
 namespace vardel {
+namespace {
+
+constexpr int leastVisibleRows = 4;
+
+} // namespace
 
 Grid::Grid(Form& form, const GridDefinition& definition)
     : Control(form, *this), m_model(new GridModel{definition.columns, this})
@@ -57,7 +62,8 @@ void Grid::setUpHeaders(int visibleRows)
 
     QHeaderView& header = *horizontalHeader();
     header.setDefaultSectionSize(header.minimumSectionSize());
-    int width = margin.width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    const int edges = margin.width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    int width = edges;
     for (int index = 0; index <= lastColumn(); ++index) {
         const GridColumn& column = m_model->columns()[index];
         const int wanted = std::max(column.mask.pixels(fontMetrics()),
@@ -66,8 +72,14 @@ void Grid::setUpHeaders(int visibleRows)
         m_wantedWidths.push_back(wanted);
         width += wanted;
     }
-    m_size = {width, header.sizeHint().height() + visibleRows * rowHeight + rowHeight / 3 + 2 * frameWidth()};
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    const auto heightFor = [&](int rows) {
+        return header.sizeHint().height() + rows * rowHeight + rowHeight / 3 + 2 * frameWidth();
+    };
+    m_size = {width, heightFor(visibleRows)};
+    m_leastSize = {std::min(width, edges + m_wantedWidths.front()),
+                   heightFor(std::min(visibleRows, leastVisibleRows)) +
+                       horizontalScrollBar()->sizeHint().height()};
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     header.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&header, &QWidget::customContextMenuRequested, this, [this] {
@@ -227,10 +239,11 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
 
 void Grid::showEvent(QShowEvent* event)
 {
-    // Once, the room to spare is shared among the columns. From then on their widths are the user's.
+    // Once, the room to spare is shared among the columns, and a little room that is missing is taken from
+    // them. From then on their widths are the user's.
     const std::vector<int> wanted = std::exchange(m_wantedWidths, {});
     const int total = std::accumulate(wanted.begin(), wanted.end(), 0);
-    const int room = std::max(total, total + width() - m_size.width());
+    const int room = std::max(total * 9 / 10, total + width() - m_size.width());
     for (int column = 0; column + 1 < std::ssize(wanted); ++column)
         setColumnWidth(column, wanted[column] * room / total);
     QTableView::showEvent(event);

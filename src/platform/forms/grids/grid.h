@@ -34,7 +34,8 @@ public:
     int helpTopic() const override;
 
     QSize sizeHint() const override { return m_size; }
-    QSize minimumSizeHint() const override { return m_size; }
+    /// Where the desktop is small the grid gives up rows and scrolls sideways before the form has to scroll.
+    QSize minimumSizeHint() const override { return m_leastSize; }
 
 protected:
     GridModel& table() { return *m_model; }
@@ -75,6 +76,7 @@ private:
     std::vector<TextField*> m_editors;
     std::vector<int> m_wantedWidths;
     QSize m_size;
+    QSize m_leastSize;
     int m_row = 0;
     int m_column = 0;
     bool m_reloadedSincePress = false;

@@ -1,6 +1,11 @@
 #include "platform/forms/window/desktop.h"
 
+#include "platform/forms/window/form_frame.h"
+
 #include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace vardel {
 
@@ -15,9 +20,18 @@ void Desktop::setPicture(const QPixmap& picture)
     update();
 }
 
-void Desktop::centre(QWidget& form) const
+void Desktop::centre(FormFrame& form) const
 {
-    form.adjustSize();
+    form.fitInto(width());
+    // A form that is larger than the desktop is given all of it, and its body shrinks or scrolls.
+    QSize wanted = form.sizeHint();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (wanted.height() > height())
+        wanted.rwidth() += scrollBar;
+    if (wanted.width() > width())
+        wanted.rheight() += scrollBar;
+    wanted = wanted.boundedTo(size());
+    form.resize(wanted);
     form.move(std::max(0, (width() - form.width()) / 2), std::max(0, (height() - form.height()) / 2));
 }
 
@@ -31,8 +45,10 @@ void Desktop::paintEvent(QPaintEvent*)
 
 void Desktop::resizeEvent(QResizeEvent*)
 {
-    for (QWidget* form : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        centre(*form);
+    for (QObject* child : children()) {
+        if (auto* form = dynamic_cast<FormFrame*>(child))
+            centre(*form);
+    }
 }
 
 } // namespace vardel

@@ -3,11 +3,15 @@
 #include "platform/forms/form_definition.h"
 #include "platform/forms/window/pictures.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace vardel {
 namespace {
@@ -77,7 +81,11 @@ private:
 /// The installation's picture stretched across the form, or else a plain band.
 class Banner : public QWidget {
 public:
-    explicit Banner(const QString& picture) : m_picture(installedPicture(picture)) { setMinimumHeight(28); }
+    explicit Banner(const QString& picture) : m_picture(installedPicture(picture)) {}
+
+    // A minimum height set on the widget would take the place of what its lines need.
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo({0, leastHeight}); }
+    QSize minimumSizeHint() const override { return QWidget::minimumSizeHint().expandedTo({0, leastHeight}); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -98,8 +106,54 @@ protected:
     }
 
 private:
+    static constexpr int leastHeight = 28;
     QPixmap m_picture;
 };
+
+/// What lies under the title bar. It scrolls only where the desktop is too small for the whole form, and
+/// then keeps the control that has the focus in view.
+class Body : public QScrollArea {
+public:
+    explicit Body(QWidget* content)
+    {
+        setObjectName("formBody");
+        setFrameShape(NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(true);
+        setWidget(content);
+        viewport()->setAutoFillBackground(false);
+        content->setAutoFillBackground(false);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            // Qt's own way would show only the cursor of a text box.
+            if (now && widget()->isAncestorOf(now)) {
+                const QRect place{now->mapTo(widget(), QPoint{}), now->size()};
+                ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + spacing,
+                              place.height() / 2 + spacing);
+            }
+        });
+    }
+};
+
+void forgetMeasures(QLayout& layout)
+{
+    for (int index = 0; index < layout.count(); ++index) {
+        if (QLayout* inner = layout.itemAt(index)->layout())
+            forgetMeasures(*inner);
+    }
+    layout.invalidate();
+}
+
+/// Qt measures a widget once and keeps the figure until the widget is first laid out. The scroll area
+/// measures the body as soon as it gets it, which is before the screen has added its lines.
+void forgetMeasures(QWidget& part)
+{
+    for (QWidget* inner : part.findChildren<QWidget*>()) {
+        inner->updateGeometry();
+        if (inner->layout())
+            forgetMeasures(*inner->layout());
+    }
+    forgetMeasures(*part.layout());
+}
 
 QLabel* labelOf(const QString& text)
 {
@@ -137,6 +191,34 @@ QBoxLayout* lineOf(const std::vector<LineItem>& items, const QString& label = {}
 
 } // namespace
 
+/// The label of a line. Where the desktop is narrow a long one takes two lines, rather than push the
+/// fields off it.
+class LineLabel : public QLabel {
+public:
+    explicit LineLabel(const QString& text) : m_line(text)
+    {
+        setTextFormat(Qt::PlainText);
+        setText(text);
+    }
+
+    /// False when the text has no blank at which to break it.
+    bool breakIntoTwo()
+    {
+        const qsizetype middle = m_line.size() / 2;
+        const qsizetype before = m_line.lastIndexOf(u' ', middle);
+        const qsizetype after = m_line.indexOf(u' ', middle);
+        const qsizetype at = before < 0 || (after >= 0 && after - middle < middle - before) ? after : before;
+        if (at <= 0 || text() != m_line)
+            return false;
+        setText(m_line.left(at) + u'\n' + m_line.mid(at + 1));
+        return true;
+    }
+    void keepToOne() { setText(m_line); }
+
+private:
+    QString m_line;
+};
+
 FormFrame::FormFrame(const FormDefinition& definition, QWidget* parent)
     : QFrame(parent), m_body(new QGridLayout), m_buttons(new QVBoxLayout), m_footer(new QHBoxLayout)
 {
@@ -149,6 +231,7 @@ FormFrame::FormFrame(const FormDefinition& definition, QWidget* parent)
     hide();
 
     auto* title = new TitleBar{definition, this};
+    m_title = title;
     if (definition.minimiseBox)
         connect(title->addBox("minimiseBox", "–", "Minimizar"), &QToolButton::clicked, window(),
                 &QWidget::showMinimized);
@@ -178,12 +261,62 @@ FormFrame::FormFrame(const FormDefinition& definition, QWidget* parent)
     middle->addLayout(left, 1);
     middle->addWidget(column);
 
+    auto* content = new QWidget;
+    m_content = content;
+    auto* inside = new QVBoxLayout{content};
+    inside->setContentsMargins({});
+    inside->setSpacing(0);
+    inside->addWidget(banner);
+    inside->addLayout(middle, 1);
+
     auto* whole = new QVBoxLayout{this};
     whole->setContentsMargins({});
     whole->setSpacing(0);
     whole->addWidget(title);
-    whole->addWidget(banner);
-    whole->addLayout(middle, 1);
+    whole->addWidget(new Body{content}, 1);
+}
+
+void FormFrame::fitInto(int width)
+{
+    for (LineLabel* label : m_lineLabels)
+        label->keepToOne();
+    // Only what cannot shrink counts: a grid gives up columns sooner than a label gives up its line.
+    const auto leastWidth = [this] {
+        forgetMeasures(*m_content);
+        return std::max(m_title->minimumSizeHint().width(), m_content->minimumSizeHint().width()) +
+               2 * frameWidth();
+    };
+    for (int least = leastWidth(); least > width;) {
+        std::vector<LineLabel*> widestFirst = m_lineLabels;
+        std::sort(widestFirst.begin(), widestFirst.end(), [](const LineLabel* one, const LineLabel* other) {
+            return one->sizeHint().width() > other->sizeHint().width();
+        });
+        const auto broken = std::find_if(widestFirst.begin(), widestFirst.end(),
+                                         [](LineLabel* label) { return label->breakIntoTwo(); });
+        if (broken == widestFirst.end())
+            return;
+        // Where something else is wider, the label keeps its line.
+        const int now = leastWidth();
+        if (now >= least) {
+            (*broken)->keepToOne();
+            return;
+        }
+        least = now;
+    }
+}
+
+QSize FormFrame::neededSize() const
+{
+    forgetMeasures(*m_content);
+    const QSize title = m_title->sizeHint();
+    const QSize content = m_content->sizeHint();
+    return {std::max(title.width(), content.width()) + 2 * frameWidth(),
+            title.height() + content.height() + 2 * frameWidth()};
+}
+
+QSize FormFrame::sizeHint() const
+{
+    return neededSize().expandedTo(m_designedSize);
 }
 
 void FormFrame::addBannerLine(const std::vector<LineItem>& left, const std::vector<LineItem>& right)
@@ -196,7 +329,8 @@ void FormFrame::addBannerLine(const std::vector<LineItem>& left, const std::vect
 void FormFrame::addLine(const QString& label, const std::vector<LineItem>& items)
 {
     const int row = m_body->rowCount();
-    m_body->addWidget(labelOf(label), row, 0);
+    m_lineLabels.push_back(new LineLabel{label});
+    m_body->addWidget(m_lineLabels.back(), row, 0);
     m_body->addLayout(lineOf(items, label), row, 1);
 }
 

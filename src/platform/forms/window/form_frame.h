@@ -12,6 +12,7 @@ class QToolButton;
 namespace vardel {
 
 struct FormDefinition;
+class LineLabel;
 
 /// One thing on a line of a form: a widget, or the text of a label.
 using LineItem = std::variant<QWidget*, QString>;
@@ -22,11 +23,18 @@ using LineItem = std::variant<QWidget*, QString>;
 ///     banner
 ///     lines and wide parts   | buttons
 ///     footer
+///
+/// Everything under the title bar scrolls when the desktop is too small for it.
 class FormFrame : public QFrame {
 public:
     FormFrame(const FormDefinition& definition, QWidget* parent);
 
     QToolButton& closeBox() { return *m_closeBox; }
+    /// The size that the form takes where the desktop has room for it, when that is more than its parts need.
+    void setDesignedSize(QSize size) { m_designedSize = size; }
+    QSize sizeHint() const override;
+    /// Breaks the longest labels into two lines while the form is wider than that.
+    void fitInto(int width);
 
     /// Adds a line to the banner, with one group at each end.
     void addBannerLine(const std::vector<LineItem>& left, const std::vector<LineItem>& right = {});
@@ -42,11 +50,18 @@ public:
     void addToFooter(QWidget& part, Qt::Alignment side);
 
 private:
+    /// What the parts ask for.
+    QSize neededSize() const;
+
+    QWidget* m_title = nullptr;
+    QWidget* m_content = nullptr;
     QToolButton* m_closeBox;
     QBoxLayout* m_banner;
     QGridLayout* m_body;
     QBoxLayout* m_buttons;
     QBoxLayout* m_footer;
+    std::vector<LineLabel*> m_lineLabels;
+    QSize m_designedSize;
 };
 
 } // namespace vardel

@@ -1,0 +1,166 @@
+#include "audit/audit_panel.h"
+#include "lib/reports/export_dialog.h"
+#include "lib/widgets/browse_window.h"
+#include "lib/widgets/format_editor.h"
+#include "lib/widgets/progress_window.h"
+#include "platform/forms/form.h"
+#include "platform/forms/window/pictures.h"
+#include "shell/main_panel.h"
+#include "shell/main_program.h"
+#include "support/console.h"
+#include "users/user_transaction.h"
+
+#include <QAbstractScrollArea>
+#include <QScreen>
+
+namespace vardel::test {
+namespace {
+
+/// The screens on the small screens for which the start-up rule chooses a smaller font.
+class SmallScreens : public Console, public testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override
+    {
+        if (!useScreen(GetParam()))
+            GTEST_SKIP() << "The display has no screen of that size.";
+        act([] { setUpMainWindow(MainWindow::current(), MainWindow::current().screen()->size().width()); });
+    }
+
+    /// Only the smallest screen may make a form scroll.
+    bool mayScroll() const { return GetParam().width() < 800; }
+};
+
+INSTANTIATE_TEST_SUITE_P(, SmallScreens, testing::Values(QSize{640, 480}, QSize{800, 600}),
+                         [](const testing::TestParamInfo<QSize>& size) {
+                             return std::to_string(size.param.width()) + "x" +
+                                    std::to_string(size.param.height());
+                         });
+
+TEST_P(SmallScreens, EveryScreenShowsEveryControlWhole)
+{
+    int code = 0;
+    QString workstation;
+    Decimal step;
+    QString fileName;
+    QString format;
+    LocalTable items{{{"codigo", 'N', 3}, {"nombre", 'C', 20}, {"nota", 'C', 9}, {"largo", 'N', 3}}};
+    items.append({12, "Fecha", "", 8});
+    writeFile("recibo.fmt", "");
+
+    const auto keys = [this](const char* keys) { return [this, keys] { press(keys); }; };
+    const auto rightClick = [this](const char* field) {
+        return [this, field] { click(field, Qt::RightButton); };
+    };
+    const std::tuple<const char*, Command, Command> screensAndSteps[] = {
+        {"main panel", [&] { runMainPanel(app); }, {}},
+        {"users", [&] { tusuari(app, 2); }, {}},
+        {"calendar", [&] { waudito(app, 2); }, rightClick("fromDate")},
+        {"calculator", [&] { tusuari(app, 2); }, rightClick("CT149A3249")},
+        {"workstations", [&] { screens.tlogin(); }, {}},
+        {"branches", [&] { screens.tsucurs(1, TrnMode::UPD); }, {}},
+        {"scale steps", [&] { screens.tescala(2); }, keys("Tab Tab Tab Tab Tab")},
+        {"audit", [&] { waudito(app, 2); }, {}},
+        {"purge", [&] { waudito(app, 2); }, keys("F9")},
+        {"workstation list", [&] { screens.wselpues(workstation); }, {}},
+        {"user list", [&] { screens.wselusua(code); }, {}},
+        {"branch list", [&] { screens.wselsucu(code); }, {}},
+        {"scale list", [&] { screens.wselesca(code); }, {}},
+        {"step list", [&] { screens.wselescalon(2, step); }, {}},
+        {"export", [&] { wexpxls(fileName, format); }, {}},
+        {"file choice", [&] { wexpxls(fileName, format); }, keys("F4")},
+        {"printer choice", [&] { runMainPanel(app); },
+         [this] {
+             clickHeader(1, Qt::RightButton);
+             chooseEntry("Listar por impresora");
+         }},
+        {"warning", [] { messages().warn("No se pudo escribir el archivo C:\\DATOS\\LISTA.TXT"); }, {}},
+        {"browse", [&] { browseReadOnly(items, "Ítems"); }, {}},
+        {"format editor", [&] { xEditFmt("recibo", items); }, {}},
+    };
+    for (const auto& [screen, program, steps] : screensAndSteps) {
+        open(program);
+        if (steps)
+            steps();
+        EXPECT_EQ(cutControls(mayScroll()), QStringList{}) << screen;
+        for (int tries = 0; !hasReturned() && tries < 5; ++tries)
+            press("Esc");
+        ASSERT_TRUE(hasReturned()) << screen;
+    }
+
+    act([] {
+        newBar();
+        setTitle("Exportando las filas de la lista");
+        setVal(0);
+    });
+    EXPECT_EQ(cutControls(), QStringList{}) << "progress";
+    act([] { hideBar(); });
+}
+
+/// More lines than the smallest screen can hold.
+class ManyLines : public Form {
+public:
+    ManyLines()
+        : Form({.name = "ManyLines", .caption = "Líneas", .program = "Lines", .programField = "Pgmname"})
+    {
+        for (int line = 1; line <= 30; ++line) {
+            const QString name = QString("line%1").arg(line);
+            frame().addLine(name, {&add<TextField>(name, mask::upper(10))});
+        }
+    }
+};
+
+TEST_F(Console, AFormThatScrollsKeepsTheFocusInView)
+{
+    if (!useScreen({640, 480}))
+        GTEST_SKIP() << "The display has no screen of that size.";
+    act([] { setUpMainWindow(MainWindow::current(), 640); });
+    open([] { ManyLines{}.run(); });
+    const auto focusInView = [this] {
+        return inspect([](MainWindow& window) {
+            const QWidget* view = window.findChild<QAbstractScrollArea*>("formBody")->viewport();
+            const QWidget* focus = window.focusWidget();
+            return view->rect().contains(QRect{focus->mapTo(view, QPoint{}), focus->size()});
+        });
+    };
+    EXPECT_EQ(cutControls(true), QStringList{});
+    for (const char* keys : {"Shift+Tab", "Tab", "Ctrl+End", "Up"}) {
+        press(keys);
+        EXPECT_TRUE(focusInView()) << keys << " to " << focus().toStdString();
+    }
+    for (int line = 2; line <= 30; ++line) {
+        press("Tab");
+        ASSERT_TRUE(focusInView()) << focus().toStdString();
+    }
+}
+
+TEST_F(Console, TheMainWindowShowsTheIconOfTheActiveScreen)
+{
+    const auto image = [](const QIcon& icon) { return icon.pixmap(32).toImage(); };
+    ASSERT_NE(image(iconNamed("trn.ico")), image(iconNamed("lapiz.ico")));
+    const auto iconIs = [&](const char* picture) {
+        return inspect(
+            [&](MainWindow& window) { return image(window.windowIcon()) == image(iconNamed(picture)); });
+    };
+    open([&] { tusuari(app, 2); });
+    EXPECT_TRUE(iconIs("trn.ico"));
+    click("CT149A3288");
+    press("F4");
+    EXPECT_TRUE(iconIs("lapiz.ico"));
+    press("Esc");
+    EXPECT_TRUE(iconIs("trn.ico"));
+}
+
+TEST_F(Console, TheBranchFieldsStandInOneColumn)
+{
+    open([&] { screens.tsucurs(1, TrnMode::UPD); });
+    const auto left = [this](const char* control) {
+        return inspect(
+            [&](MainWindow&) { return find(control)->mapTo(find(control)->window(), QPoint{}).x(); });
+    };
+    const int column = left("CT54A188");
+    for (const char* field : {"CT54A175", "CT54A189", "CT54A2488", "CT54A3095", "CT54A2048", "CT54A3195"})
+        EXPECT_EQ(left(field), column) << field;
+}
+
+} // namespace
+} // namespace vardel::test
