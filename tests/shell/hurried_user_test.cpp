@@ -1,7 +1,11 @@
+#include "lib/widgets/delayed_keys.h"
 #include "shell/main_panel.h"
 #include "support/console.h"
 #include "support/on_both_engines.h"
 #include "users/user_transaction.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace vardel::test {
 namespace {
@@ -119,6 +123,17 @@ TEST_P(HurriedUser, AValuePickedFromAListIsGuardedAndWrittenLikeATypedOne)
         while (!hasReturned())
             press("Esc");
     }
+}
+
+TEST_P(HurriedUser, KeysThatTheProgramTypesAreItsOwnAndNotHeldBack)
+{
+    open([this] { tusuari(app, 50); });
+    std::optional<zelvtimer> timer;
+    act([&] { timer.emplace().start("Nuevo{TAB}{ALT+C}", 1); });
+    for (const QDeadlineTimer limit{30'000}; !limit.hasExpired() && count("USUARI WHERE UsuaCod = 50") == 0;)
+        QThread::msleep(20);
+    act([&] { timer.reset(); });
+    EXPECT_EQ(database.value("SELECT UsuaNom FROM USUARI WHERE UsuaCod = 50").toString(), "NUEVO");
 }
 
 /// The same, with a second console on the same database.

@@ -57,9 +57,12 @@ void InputQueue::post(Command command)
         m_inputs.push_front({std::move(command), std::nullopt, m_deliberate});
 }
 
-void InputQueue::add(Input input)
+void InputQueue::add(Input input, bool fromUser)
 {
-    m_inputs.push_back({std::move(input), m_clock()});
+    if (fromUser)
+        m_inputs.push_back({std::move(input), m_clock()});
+    else
+        m_inputs.push_back({std::move(input), std::nullopt, true});
     if (m_waiting)
         m_waiting->quit();
 }
@@ -127,7 +130,9 @@ bool InputQueue::eventFilter(QObject* receiver, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto& press = *static_cast<QKeyEvent*>(event);
-        return !isModifier(press.key()) && takeKey(widget, keystrokeOf(press), press.isAutoRepeat());
+        // A key that no window system sent is one that the program types of its own accord.
+        return !isModifier(press.key()) &&
+               takeKey(widget, keystrokeOf(press), press.isAutoRepeat(), press.spontaneous());
     }
     case QEvent::InputMethod: {
         // Accented letters typed with a dead key arrive this way.
@@ -146,7 +151,7 @@ bool InputQueue::eventFilter(QObject* receiver, QEvent* event)
     }
 }
 
-bool InputQueue::takeKey(const QWidget& receiver, const Keystroke& key, bool repeated)
+bool InputQueue::takeKey(const QWidget& receiver, const Keystroke& key, bool repeated, bool fromUser)
 {
     const bool leavesMenuBar = receiver.inherits("QMenuBar") && !QApplication::activePopupWidget() &&
                                (key.key == Qt::Key_Tab || key.key == Qt::Key_Backtab);
@@ -155,7 +160,7 @@ bool InputQueue::takeKey(const QWidget& receiver, const Keystroke& key, bool rep
     if (m_ignoring)
         m_escapeIgnored = m_escapeIgnored || key.key == Qt::Key_Escape;
     else if (!repeated || mayRepeat(key))
-        add(key);
+        add(key, fromUser);
     return true;
 }
 

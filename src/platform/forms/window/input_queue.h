@@ -67,7 +67,7 @@ public:
         return QScopedValueRollback<bool>{m_deliberate, taken.deliberate};
     }
     /// Whether the input being dealt with came when the user could see what it acts on. True for what
-    /// the program does of its own accord.
+    /// the program does of its own accord, keys that it types included.
     bool isDeliberate() const { return m_deliberate; }
     /// What the user acts on has changed: a screen has opened or come back, or a record or rows are shown.
     /// It counts as seen from the moment the program next waits for the user.
@@ -96,8 +96,8 @@ private:
         bool deliberate = true;
     };
 
-    void add(Input input);
-    bool takeKey(const QWidget& receiver, const Keystroke& key, bool repeated = false);
+    void add(Input input, bool fromUser = true);
+    bool takeKey(const QWidget& receiver, const Keystroke& key, bool repeated = false, bool fromUser = true);
 
     QWidget& m_desktop;
     std::deque<Queued> m_inputs;
