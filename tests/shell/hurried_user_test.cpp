@@ -52,6 +52,18 @@ TEST_P(HurriedUser, ASecondPressOfLimpiarDoesNotClearTheNextUser)
     EXPECT_EQ(bindingOf(4), next);
 }
 
+TEST_P(HurriedUser, AnEnterRightAfterASortChoosesNothing)
+{
+    QString chosen;
+    open([&] { screens.wselpues(chosen); });
+    clickHeader(1);
+    act([this] { sendKey(Qt::Key_Return, {}, "\r"); });
+    EXPECT_EQ(form() + chosen, "CW441") << "the rows had only just moved";
+    press("Return");
+    EXPECT_TRUE(hasReturned());
+    EXPECT_FALSE(chosen.isEmpty());
+}
+
 TEST_P(HurriedUser, ConfirmingANewRecordTwiceInsertsItOnce)
 {
     const struct {

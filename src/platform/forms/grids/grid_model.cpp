@@ -86,12 +86,14 @@ int GridModel::sortBy(int column, Qt::SortOrder order, int followed)
         return compareValues(*values[left], *values[right]);
     };
 
+    // The rows move: what each row number shows changes, and so does what the user would choose.
+    Q_EMIT layoutAboutToBeChanged({}, VerticalSortHint);
     std::iota(m_order.begin(), m_order.end(), 0);
     std::stable_sort(m_order.begin(), m_order.end(), [&](int left, int right) {
         const std::weak_ordering found = compare(left, right);
         return order == Qt::AscendingOrder ? std::is_lt(found) : std::is_gt(found);
     });
-    Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    Q_EMIT layoutChanged({}, VerticalSortHint);
     return static_cast<int>(std::find(m_order.begin(), m_order.end(), position) - m_order.begin());
 }
 

@@ -103,7 +103,6 @@ void WorkGrid::sortOn(int column)
     horizontalHeader()->setSortIndicatorShown(true);
     horizontalHeader()->setSortIndicator(column, m_sortOrder);
     table().sortBy(column, m_sortOrder, 0);
-    form().contentChanged();
     goToFirst();
 }
 
