@@ -278,13 +278,8 @@ QKeyCombination ScreenDriver::keyNamed(const QString& name)
 
 void ScreenDriver::press(const QString& keys)
 {
-    for (const QString& name : keys.split(u' ')) {
-        const QKeyCombination key = keyNamed(name);
-        pause();
-        act([=, this] {
-            sendKey(key.key(), key.keyboardModifiers(), key.key() == Qt::Key_Space ? " " : "");
-        });
-    }
+    for (const QString& name : keys.split(u' '))
+        pressWithoutPause(name);
 }
 
 void ScreenDriver::pressWithoutPause(const QString& keys)
