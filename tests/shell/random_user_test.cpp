@@ -2,14 +2,19 @@
 #include "platform/forms/form.h"
 #include "shell/main_panel.h"
 #include "support/console.h"
+#include "support/on_both_engines.h"
 #include "users/user_transaction.h"
 
 #include <QApplication>
 #include <QMenuBar>
 
+#include <cstdio>
 #include <iostream>
 #include <random>
 #include <set>
+
+// Given by the sanitizers' runtime, and absent from other builds.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace vardel::test {
 namespace {
@@ -19,9 +24,48 @@ int fromEnvironment(const char* name, int fallback)
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
 }
 
+/// Where the random user is, for the last words of a process that a sanitizer ends: the test's own
+/// report would never be written.
+struct Whereabouts {
+    int seed = 0;
+    int step = 0;
+    char screen[64] = "";
+};
+Whereabouts whereabouts;
+
+void tellWhereabouts()
+{
+    std::fprintf(stderr, "The random user of seed %d was at step %d, on the screen %s.\n", whereabouts.seed,
+                 whereabouts.step, whereabouts.screen);
+}
+
 /// A user who presses keys and clicks at random. VARDEL_RANDOM_STEPS and VARDEL_RANDOM_SEED give other runs.
-class RandomUser : public ConsoleOnPostgres {
+class RandomUser : public ConsoleOnBothEngines {
 protected:
+    RandomUser()
+    {
+        whereabouts.seed = seed;
+        if (__sanitizer_set_death_callback)
+            __sanitizer_set_death_callback(&tellWhereabouts);
+    }
+
+    /// Whether another workstation could lock the table's rows now. SQLite has no row locks, and a write
+    /// takes the whole database, so there another connection's write must not have to wait.
+    bool isFree(const QString& table)
+    {
+        const QString text = database.engine() == Engine::Sqlite
+                                 ? QString("UPDATE [USUARI] SET UsuaCod = UsuaCod WHERE 1 = 0")
+                                 : QString("SELECT 1 FROM [%1] WITH (UPDLOCK) WHERE 1 = 1 ").arg(table);
+        DbStatus status = DbStatus::Done;
+        if (database.engine() == Engine::Sqlite)
+            status = m_other.execute({"other", text, {}}, {}, LockAction::Off);
+        else
+            status =
+                Statement{m_other, {"other", text, {}, {{"one", SqlType::Int}}}}.open({}, LockAction::Off);
+        m_other.commit();
+        return status != DbStatus::Locked;
+    }
+
     int below(qsizetype limit) { return static_cast<int>(m_random() % limit); }
     QString oneOf(const QStringList& choices) { return choices[below(choices.size())]; }
 
@@ -60,6 +104,8 @@ protected:
                 return "no form is open";
             const Form& form = *window.forms().back();
             visited.insert(form.definition().name);
+            qstrncpy(whereabouts.screen, form.definition().name.toLatin1().constData(),
+                     sizeof whereabouts.screen);
             // The system's file and printer dialogs could write anywhere.
             if (QWidget* dialog = QApplication::activeModalWidget()) {
                 const QString text = dialog->property("text").toString();
@@ -78,6 +124,7 @@ protected:
     }
 
     std::set<QString> visited;
+    const int seed = fromEnvironment("VARDEL_RANDOM_SEED", 1);
 
 private:
     /// A point of one of the widgets in front of the user.
@@ -97,10 +144,13 @@ private:
         return {widget, {below(widget->width()), below(widget->height())}};
     }
 
-    std::mt19937 m_random = std::mt19937(fromEnvironment("VARDEL_RANDOM_SEED", 1));
+    std::mt19937 m_random = std::mt19937(seed);
+    Database m_other{database.connectionString()};
 };
 
-TEST_F(RandomUser, NeverBreaksTheProgramOrLeavesALockBehind)
+RUN_ON_BOTH_ENGINES(RandomUser);
+
+TEST_P(RandomUser, NeverBreaksTheProgramOrLeavesALockBehind)
 {
     sandbox.installProgram("xdg-open", "exit 0");
     database.run("DELETE FROM AUDITO WHERE UsuaCod > 3");
@@ -128,7 +178,8 @@ TEST_F(RandomUser, NeverBreaksTheProgramOrLeavesALockBehind)
             open(programs[runs++ % std::size(programs)]);
             continue;
         }
-        ASSERT_EQ(fault(), "") << "before step " << number;
+        ASSERT_EQ(fault(), "") << "before step " << number << " of seed " << seed;
+        whereabouts.step = number;
         step();
     }
     while (!hasReturned())

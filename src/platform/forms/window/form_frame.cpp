@@ -123,7 +123,7 @@ public:
         setWidget(content);
         viewport()->setAutoFillBackground(false);
         content->setAutoFillBackground(false);
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
             // Qt's own way would show only the cursor of a text box.
             if (now && widget()->isAncestorOf(now)) {
                 const QRect place{now->mapTo(widget(), QPoint{}), now->size()};
@@ -132,6 +132,15 @@ public:
             }
         });
     }
+
+    // Qt drops the connection only in ~QObject, after ~QWidget has destroyed the fields; closing a
+    // drop-down among them moves the focus, and the handler would then call into a scroll area that is
+    // no longer one.
+    ~Body() override { disconnect(m_focusWatch); }
+    Q_DISABLE_COPY_MOVE(Body)
+
+private:
+    QMetaObject::Connection m_focusWatch;
 };
 
 void forgetMeasures(QLayout& layout)
