@@ -13,8 +13,7 @@
 #include <random>
 #include <set>
 
-// Given by the sanitizers' runtime, and absent from other builds.
-extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+#include <dlfcn.h>
 
 namespace vardel::test {
 namespace {
@@ -45,8 +44,16 @@ protected:
     RandomUser()
     {
         whereabouts.seed = seed;
-        if (__sanitizer_set_death_callback)
-            __sanitizer_set_death_callback(&tellWhereabouts);
+        // GCC's AddressSanitizer and UndefinedBehaviorSanitizer are two libraries, each with its own
+        // callback; clang's are one. Other builds have neither.
+        using Setter = void (*)(void (*)());
+        const auto tellFrom = [](void* library) {
+            if (auto set = reinterpret_cast<Setter>(dlsym(library, "__sanitizer_set_death_callback")))
+                set(&tellWhereabouts);
+        };
+        tellFrom(RTLD_DEFAULT);
+        if (void* undefinedBehaviour = dlopen("libubsan.so.1", RTLD_LAZY | RTLD_NOLOAD))
+            tellFrom(undefinedBehaviour);
     }
 
     /// Whether another workstation could lock the table's rows now. SQLite has no row locks, and a write
