@@ -75,12 +75,16 @@ TEST_P(HurriedUser, ConfirmingANewRecordTwiceInsertsItOnce)
         {[this] { screens.tlogin(); }, {"CAJA9", "Caja nueva", "1"}, "LOGIN"},
         {[this] { screens.tsucurs(0, TrnMode::INS); }, {"20", "durazno"}, "SUCU"},
     };
+    int rings = 0;
+    act([&rings] { MainWindow::current().input().setBell([&rings] { ++rings; }); });
     for (const auto& [program, values, table] : cases) {
         const int before = count(table);
         open(program);
         fillIn(values);
         pressWithoutPause("Alt+C Alt+C");
         EXPECT_EQ(count(table), before + 1) << table.toStdString();
+        EXPECT_EQ(inspect([&rings](MainWindow&) { return std::exchange(rings, 0); }), 1)
+            << "the bell tells that the second one was dropped";
         while (!hasReturned())
             press("Esc");
     }

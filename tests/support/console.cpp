@@ -24,13 +24,14 @@ void Console::logOn(int user)
 bool ConsoleOnPostgres::otherLocks(const QString& table, const QString& condition)
 {
     const QString text = QString("SELECT 1 FROM [%1] WITH (UPDLOCK) WHERE %2 ").arg(table, condition);
-    Statement lockedRead{m_other, {"other", text, {}, {{"one", SqlType::Int}}}};
+    // The connection keeps its statements by name, and a name stands for one text.
+    Statement lockedRead{m_other, {text, text, {}, {{"one", SqlType::Int}}}};
     return lockedRead.open({}, LockAction::Off) != DbStatus::Locked;
 }
 
 void ConsoleOnPostgres::otherWrites(const QString& statement)
 {
-    ASSERT_EQ(m_other.execute({"other", statement, {}}, {}, LockAction::Off), DbStatus::Done)
+    ASSERT_EQ(m_other.execute({statement, statement, {}}, {}, LockAction::Off), DbStatus::Done)
         << statement.toStdString();
 }
 

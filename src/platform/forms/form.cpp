@@ -198,9 +198,9 @@ void Form::makeDecisive(std::initializer_list<const char*> names)
         m_actions[QString{name}.toLower()].decisive = true;
 }
 
-bool Form::isDeliberate() const
+bool Form::mayDecide() const
 {
-    return m_window.input().isDeliberate();
+    return m_window.input().mayDecide();
 }
 
 void Form::contentChanged() const
@@ -224,7 +224,7 @@ bool Form::MB_Local_Run(const QString& name)
     const Action found = m_actions.value(name.toLower());
     if (!found.command)
         return false;
-    if (found.decisive && !isDeliberate())
+    if (found.decisive && !mayDecide())
         return true;
     if (!found.needsValidInput || !m_focused || m_focused->finishEditing())
         found.command();

@@ -56,8 +56,9 @@ public:
     void post(Command command);
     /// Runs the action of that name, whatever its case. False when the form has none.
     bool MB_Local_Run(const QString& name);
-    /// Whether the input being dealt with came when the user could see what it acts on.
-    bool isDeliberate() const;
+    /// Whether the input being dealt with came when the user could see what it acts on, and so may decide
+    /// something. When not, the bell tells the user that it was dropped.
+    bool mayDecide() const;
     /// What the user acts on has changed, so a decisive input must wait until he can have seen it.
     void contentChanged() const;
 

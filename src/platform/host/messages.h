@@ -30,8 +30,8 @@ public:
     virtual void status(const QString& text) = 0;
     /// A small window that goes away at the next key or click. Does not wait.
     virtual void passingNote(const QString& text) = 0;
-    /// Lets the window repaint during a long step, while keys and clicks are ignored. Cheap enough to
-    /// call for every row. Throws ProgramEnd when the program has been told to end.
+    /// Lets the window repaint during a long step; keys wait for it to end, and clicks are ignored. Cheap
+    /// enough to call for every row. Throws ProgramEnd when the program has been told to end.
     virtual void keepResponsive() = 0;
     /// The cancel check of a procedure's loop: after Esc, asks whether to cancel, and tells the answer.
     virtual bool cancelRequested() = 0;

@@ -250,7 +250,7 @@ TEST_F(FormTest, EscDuringAProcedureAsksWhetherToCancel)
     EXPECT_EQ(form(), "Fields");
 }
 
-TEST_F(FormTest, KeysPressedDuringALongStepAreIgnored)
+TEST_F(FormTest, KeysPressedDuringALongStepWaitForItToEnd)
 {
     act([this] {
         MainWindow::current().forms().back()->post([this] {
@@ -268,7 +268,7 @@ TEST_F(FormTest, KeysPressedDuringALongStepAreIgnored)
         });
     });
     type("b");
-    EXPECT_EQ(text("name"), "B");
+    EXPECT_EQ(text("name"), "AB") << "Esc asked to cancel the step, which had nothing to cancel";
 }
 
 TEST_F(FormTest, OtherCodeFindsAFormByItsTagAndRunsItsActionsByName)

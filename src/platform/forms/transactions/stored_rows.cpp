@@ -22,6 +22,11 @@ void warnOf(DbStatus status)
     }
 }
 
+void warnOfChangeByOther()
+{
+    messages().warn("Registro modificado por otro; revise los datos y confirme de nuevo");
+}
+
 bool succeeded(DbStatus status)
 {
     warnOf(status);

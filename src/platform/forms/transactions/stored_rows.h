@@ -41,6 +41,8 @@ private:
 
 /// Tells the user why a call on one row did not succeed.
 void warnOf(DbStatus status);
+/// Someone else has saved the record since the screen showed it, and what he saved is shown now.
+void warnOfChangeByOther();
 /// True for Done; otherwise the user is told why not.
 bool succeeded(DbStatus status);
 

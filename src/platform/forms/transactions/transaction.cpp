@@ -236,6 +236,12 @@ void Transaction::closing()
         m_database.commit();
 }
 
+void Transaction::leaveShownRecord()
+{
+    if (!m_pendingCommit && !opensOverTransaction())
+        m_database.commit();
+}
+
 void Transaction::commitDeletion()
 {
     m_database.commit();

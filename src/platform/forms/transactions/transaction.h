@@ -115,6 +115,12 @@ private:
     bool validateKey();
     bool validateAndWrite();
     bool update();
+    /// Puts what is stored now into the fields that the user has not changed and into those that someone
+    /// else has saved since, and takes it as the record shown.
+    void showStoredUnder(const Row& stored);
+    /// The record on the screen is left without a write: its lock ends, unless a transaction beneath has
+    /// a record of its own on the screen.
+    void leaveShownRecord();
     void commitIfPending();
     /// Shows the first row from that key upwards, or a new one.
     void showFrom(const Value& key);

@@ -36,7 +36,7 @@ bool Transaction::admit(Control& control)
 void Transaction::tabbedTo(Control& control)
 {
     // Going on from the last field confirms, but only a record that the user has had time to see.
-    if (&control == m_confirmButton && !m_detail && isDeliberate())
+    if (&control == m_confirmButton && !m_detail && mayDecide())
         confirm();
 }
 
@@ -91,10 +91,21 @@ void Transaction::returnTo(Field& field)
 
 bool Transaction::validateKey()
 {
+    // Another key leaves the record on the screen, and with it its lock; but while the user may still keep
+    // his input, the record stays until he has answered.
+    const bool anotherKey = keyField().value() != m_shownKey;
+    const bool hadInput = m_unsavedInput;
+    if (anotherKey && !hadInput)
+        leaveShownRecord();
     const StoredRows::Read read = m_stored.lock(record());
     if (read.refused())
         return false;
-    return read.row ? keyFound(*read.row) : keyNotFound();
+    const bool passed = read.row ? keyFound(*read.row) : keyNotFound();
+    if (anotherKey && hadInput && !m_unsavedInput && keyField().value() == m_shownKey) {
+        leaveShownRecord();
+        m_stored.tryLock(record());
+    }
+    return passed;
 }
 
 bool Transaction::keyFound(const Row& row)
@@ -143,7 +154,6 @@ bool Transaction::validateAndWrite()
     } else if (m_mode != TrnMode::UPD) {
         return true;
     } else if (!update()) {
-        returnTo(*openFieldBefore(m_chain.size()));
         return false;
     }
     m_carried = record();
@@ -157,13 +167,55 @@ bool Transaction::update()
     // A commit may have ended the key read's lock since. Whatever the user has not changed is therefore taken
     // from a fresh locked read, or the update would undo another program's change.
     std::optional<Row> row = m_stored.lockExisting(record());
-    if (!row)
+    if (!row) {
+        returnTo(*openFieldBefore(m_chain.size()));
         return false;
-    for (const Link& link : m_chain) {
-        if (link.field->value() != m_carried[link.column])
-            row->set(link.column, link.field->value());
     }
-    return m_stored.update(*row);
+    const Row stored = *row;
+    // A field that the user changed, and that someone else has saved differently since the screen showed
+    // it, would be written over unseen.
+    Field* overtaken = nullptr;
+    for (const Link& link : m_chain) {
+        const Value& shown = m_carried[link.column];
+        const Value typed = link.field->value();
+        if (typed == shown)
+            continue;
+        if ((*row)[link.column] == shown || (*row)[link.column] == typed)
+            row->set(link.column, typed);
+        else if (!overtaken)
+            overtaken = link.field;
+    }
+    if (overtaken) {
+        showStoredUnder(stored);
+        warnOfChangeByOther();
+        returnTo(*overtaken);
+        return false;
+    }
+    if (!m_stored.update(*row)) {
+        returnTo(*openFieldBefore(m_chain.size()));
+        return false;
+    }
+    // The screen shows the row as written, with what others saved in the fields that the user left alone.
+    showStoredUnder(*row);
+    return true;
+}
+
+void Transaction::showStoredUnder(const Row& stored)
+{
+    // The user's own changes stay as unsaved input; every other field shows what is stored now.
+    bool redrawn = false;
+    for (const Link& link : m_chain) {
+        const Value typed = link.field->value();
+        const Value& stale = m_carried[link.column];
+        if (stored[link.column] != typed && (typed == stale || stored[link.column] != stale)) {
+            link.field->setValue(stored[link.column]);
+            redrawn = true;
+        }
+    }
+    m_carried = stored;
+    m_unsavedInput = record() != m_carried;
+    if (redrawn)
+        contentChanged();
 }
 
 void Transaction::insertRefused(Field& lastField)

@@ -19,6 +19,7 @@ void Transaction::navigate(const std::function<std::optional<Row>()>& find)
     if (isClosed() || !mayDiscardInput())
         return;
     if (const std::optional<Row> row = find()) {
+        leaveShownRecord();
         unpin();
         navigatedTo(*row);
         goToKey();
@@ -40,6 +41,7 @@ void Transaction::select()
         return;
     if (const std::optional<Value> key = chooseKey(keyField().value())) {
         if (const std::optional<Row> row = m_navigator.from(*key)) {
+            leaveShownRecord();
             unpin();
             selected(*row);
         }

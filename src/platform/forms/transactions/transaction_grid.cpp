@@ -115,6 +115,16 @@ bool TransactionGrid::settleKey()
             m_typedColumns.insert(column);
     }
 
+    // A value typed over one that someone else has saved differently since the grid showed it would be
+    // written over unseen: the cell shows what is stored instead, and the user's other values stay.
+    bool overtaken = false;
+    if (read.row && target == currentRow()) {
+        overtaken = std::erase_if(m_typedColumns, [&](int column) {
+                        const Value& stored = (*read.row)[nameOf(column)];
+                        return stored != m_unchanged[nameOf(column)] && stored != typed[nameOf(column)];
+                    }) > 0;
+    }
+
     table().replace(currentRow(), m_unchanged);
     // Another workstation may have stored or deleted the row since the grid was loaded.
     if (read.row && target < 0) {
@@ -132,9 +142,15 @@ bool TransactionGrid::settleKey()
     for (const int column : m_typedColumns)
         row.set(nameOf(column), typed[nameOf(column)]);
     table().replace(target, std::move(row));
-    carryEditorTo(target);
+    // After a change by someone else the cell shows what is stored, as on arrival, not what was typed.
+    if (overtaken)
+        setCurrent(target, currentColumn());
+    else
+        carryEditorTo(target);
     m_state = RowState::Editing;
     showMode();
+    if (overtaken)
+        warnOfChangeByOther();
     return true;
 }
 
@@ -158,7 +174,7 @@ bool TransactionGrid::leaveRow()
         return true;
     }
     // Leaving a changed row writes it, and that is decided only on a row that the user has seen.
-    if (!form().isDeliberate())
+    if (!form().mayDecide())
         return false;
     store(keyColumn, m_unchanged[nameOf(keyColumn)]);
     m_state = RowState::Editing;

@@ -102,6 +102,13 @@ void InputQueue::activeFormChanged()
                   [](const Queued& queued) { return std::holds_alternative<Command>(queued.input); });
 }
 
+bool InputQueue::mayDecide()
+{
+    if (!m_deliberate && !std::exchange(m_rung, true))
+        m_bell();
+    return m_deliberate;
+}
+
 void InputQueue::repaintOnly()
 {
     const QScopedValueRollback ignoring{m_ignoring, true};
@@ -157,8 +164,9 @@ bool InputQueue::takeKey(const QWidget& receiver, const Keystroke& key, bool rep
                                (key.key == Qt::Key_Tab || key.key == Qt::Key_Backtab);
     if (&receiver != m_desktop.window() && !m_desktop.isAncestorOf(&receiver) && !leavesMenuBar)
         return false;
-    if (m_ignoring)
-        m_escapeIgnored = m_escapeIgnored || key.key == Qt::Key_Escape;
+    // During a long step Esc asks to cancel it; the other keys are the user's next steps.
+    if (m_ignoring && key.key == Qt::Key_Escape)
+        m_escapeIgnored = true;
     else if (!repeated || mayRepeat(key))
         add(key, fromUser);
     return true;

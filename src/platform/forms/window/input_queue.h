@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QScopedValueRollback>
@@ -57,6 +58,8 @@ public:
 
     /// For tests, which stand for a user who takes his time between steps.
     void setClock(Milliseconds clock) { m_clock = std::move(clock); }
+    /// For tests, which cannot hear the desktop's bell.
+    void setBell(Command bell) { m_bell = std::move(bell); }
 
     void post(Command command);
     /// Waits for the next input. Gives nothing once the queue has been closed.
@@ -64,11 +67,15 @@ public:
     /// While the result lives, `isDeliberate` tells of `taken`; afterwards again of the input before it.
     [[nodiscard]] QScopedValueRollback<bool> dealWith(const TakenInput& taken)
     {
+        m_rung = false;
         return QScopedValueRollback<bool>{m_deliberate, taken.deliberate};
     }
     /// Whether the input being dealt with came when the user could see what it acts on. True for what
     /// the program does of its own accord, keys that it types included.
     bool isDeliberate() const { return m_deliberate; }
+    /// Whether the input being dealt with may decide something: confirm, choose, clear or write. When
+    /// it may not, the user hears the bell, once for the input, so that he knows why nothing happened.
+    bool mayDecide();
     /// What the user acts on has changed: a screen has opened or come back, or a record or rows are shown.
     /// It counts as seen from the moment the program next waits for the user.
     void contentChanged() { m_seenSince.reset(); }
@@ -77,9 +84,9 @@ public:
 
     /// Commands and clicks belong to the form that was active when they were given.
     void activeFormChanged();
-    void dropEverything() { m_inputs.clear(); }
 
-    /// Lets the window repaint, ignoring keys and clicks.
+    /// Lets the window repaint during a long step. Keys wait in the queue for the step to end; clicks,
+    /// which would land on what the step is still changing, are ignored.
     void repaintOnly();
     /// Whether Esc has been pressed during the step that is running; that key is used up.
     bool takeEscape();
@@ -107,6 +114,9 @@ private:
     /// Since when the program has shown what it shows now; none until it has waited for the user.
     std::optional<qint64> m_seenSince;
     bool m_deliberate = true;
+    /// The input being dealt with has already rung the bell.
+    bool m_rung = false;
+    Command m_bell = [] { QApplication::beep(); };
     bool m_closed = false;
     bool m_ignoring = false;
     bool m_escapeIgnored = false;

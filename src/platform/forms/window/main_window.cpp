@@ -138,10 +138,14 @@ Answer MainWindow::show(const MessageBox& box)
     MessageBox titled = box;
     if (titled.title.isEmpty())
         titled.title = m_forms.empty() ? windowTitle() : m_forms.back()->definition().caption;
+    // Keys that the user typed while the program worked are still on their way; they belong to the screen
+    // they were typed on, and must not answer a box that they never saw.
+    m_input.repaintOnly();
     const Answer answer = showMessageBox(*this, titled);
     endIfRequested();
-    // What was typed ahead was meant for a screen on which nothing had gone wrong.
-    m_input.dropEverything();
+    // What was typed before the box belongs to the screen beneath, which the user sees anew now: what would
+    // decide something there must wait until he has looked at it.
+    m_input.contentChanged();
     if (isVisible())
         activateWindow();
     return answer;

@@ -1,0 +1,205 @@
+#include "audit/audit_panel.h"
+#include "platform/forms/form.h"
+#include "support/audit_trail.h"
+#include "support/console.h"
+#include "users/user_transaction.h"
+
+#include <QApplication>
+
+namespace vardel::test {
+namespace {
+
+constexpr auto changedByOther = "Registro modificado por otro; revise los datos y confirme de nuevo";
+constexpr auto userName = "CT149A645";
+constexpr auto userWindowsName = "CT149A3287";
+constexpr auto workstationDescription = "CT139A714";
+
+/// The console under test, and another one that saves on the same database while it edits.
+class SecondConsole : public ConsoleOnPostgres {
+protected:
+    QString stored(const QString& query) { return database.value(query).toString().trimmed(); }
+    void otherSaves(const QString& statement)
+    {
+        otherWrites(statement);
+        otherCommits();
+    }
+    /// From a field whose F4 opens the branch list: adds branch 31 there and comes back.
+    void addBranchFromTheList()
+    {
+        press("F4");
+        ASSERT_EQ(form(), "CW34");
+        press("F6");
+        ASSERT_EQ(form(), "CT54");
+        type("31");
+        press("Tab");
+        type("rivera");
+        press("Alt+C");
+        press("Esc");
+        press("Esc");
+        ASSERT_EQ(stored("SELECT SucuNom FROM SUCU WHERE SucuCod = 31"), "RIVERA");
+    }
+};
+
+TEST_F(SecondConsole, AFieldSavedMeanwhileIsShownAndNotWrittenOver)
+{
+    const struct {
+        const char* way;
+        Command program;
+        std::function<void()> before;
+        const char* field;
+        QString otherSave;
+        QString query;
+        QString theirs;
+        QString mine;
+    } cases[] = {
+        {"a user after a confirm", [this] { tusuari(app, 2); },
+         [this] { fillIn({"PRIMERO"}), press("Alt+C"); }, userName,
+         "UPDATE USUARI SET UsuaNom = 'BNAME' WHERE UsuaCod = 2",
+         "SELECT UsuaNom FROM USUARI WHERE UsuaCod = 2", "BNAME", "ANAME"},
+        {"a user after a branch added from its list", [this] { tusuari(app, 2); },
+         [this] {
+             press("Tab Tab Tab Tab Tab");
+             addBranchFromTheList();
+         },
+         userName, "UPDATE USUARI SET UsuaNom = 'BNAME' WHERE UsuaCod = 2",
+         "SELECT UsuaNom FROM USUARI WHERE UsuaCod = 2", "BNAME", "ANAME"},
+        {"a workstation after a branch added from its list", [this] { screens.tlogin(); },
+         [this] {
+             press("Tab Tab");
+             addBranchFromTheList();
+         },
+         workstationDescription, "UPDATE LOGIN SET WkStDesc = 'desc b' WHERE LogiWkSt = 'CAJA1'",
+         "SELECT WkStDesc FROM LOGIN WHERE LogiWkSt = 'CAJA1'", "desc b", "desc a"},
+    };
+    for (const auto& [way, program, before, field, otherSave, query, theirs, mine] : cases) {
+        SCOPED_TRACE(way);
+        database.run("DELETE FROM SUCU WHERE SucuCod = 31");
+        database.run("UPDATE USUARI SET UsuaNom = 'MARÍA' WHERE UsuaCod = 2");
+        open(program);
+        before();
+        click(field);
+        otherSaves(otherSave);
+        press("Ctrl+A");
+        type(mine);
+        press("Alt+C");
+        EXPECT_EQ(answer(), changedByOther);
+        EXPECT_EQ(stored(query), theirs) << "nothing is written";
+        EXPECT_EQ(focus() + text(field).trimmed(), field + theirs) << "the screen shows what was saved";
+
+        fillIn({mine});
+        press("Alt+C");
+        EXPECT_EQ(box(), "") << "a confirm made after seeing it writes";
+        EXPECT_EQ(stored(query), mine);
+        while (!hasReturned())
+            press("Esc");
+    }
+}
+
+TEST_F(SecondConsole, ChangesToDifferentFieldsAreBothKeptAndTheOtherOneIsShown)
+{
+    open([this] { tusuari(app, 2); });
+    fillIn({"PRIMERO"});
+    press("Alt+C");
+    otherSaves("UPDATE USUARI SET UsuaWNom = 'de la otra' WHERE UsuaCod = 2");
+    fillIn({"ANAME"});
+    press("Alt+C");
+    EXPECT_EQ(box(), "");
+    EXPECT_EQ(database.lines("SELECT UsuaNom, UsuaWNom FROM USUARI WHERE UsuaCod = 2"),
+              list("ANAME|de la otra"));
+    EXPECT_EQ(text(userWindowsName).trimmed(), "de la otra");
+}
+
+TEST_F(SecondConsole, AStepSavedMeanwhileIsShownAndNotWrittenOver)
+{
+    open([this] { screens.tescala(0); });
+    type("2");
+    press("Alt+C");
+    EXPECT_EQ(rows().first(), "1,00|0,00|48000|1200");
+    otherSaves("UPDATE ESCALON SET EscaPct = 9, EscaMontoU = 1300 WHERE EscaCod = 2 AND Escalon = 1");
+    press("Tab");
+    type("5");
+    EXPECT_EQ(answer(), changedByOther);
+    EXPECT_EQ(rows().first(), "1,00|9,00|48000|1300");
+
+    type("5");
+    press("Tab");
+    type("49000");
+    press("Down Esc");
+    EXPECT_EQ(database.lines("SELECT EscaPct, EscaMontoM, EscaMontoU FROM ESCALON WHERE EscaCod = 2 AND "
+                             "Escalon = 1"),
+              list("5|49000|1300"))
+        << "the typed values are written over the other one's, which the user has seen";
+}
+
+TEST_F(SecondConsole, ARecordLeftWithoutAWriteIsNoLongerLocked)
+{
+    const std::pair<const char*, bool> ways[] = {
+        {"F8", true},
+        {"F7", false},
+        {"Ctrl+Home", false},
+        {"Ctrl+End", false},
+    };
+    for (const auto& [key, changed] : ways) {
+        SCOPED_TRACE(key);
+        open([this] { tusuari(app, 3); });
+        ASSERT_FALSE(otherLocks("USUARI", "UsuaCod = 3"));
+        otherCommits();
+        if (changed)
+            fillIn({"CAMBIO"});
+        press(key);
+        if (changed)
+            EXPECT_EQ(answer("Sí"), "¿Descarta modificaciones? (S/N)");
+        EXPECT_TRUE(otherLocks("USUARI", "UsuaCod = 3"));
+        otherCommits();
+        while (!hasReturned())
+            press("Esc");
+    }
+
+    SCOPED_TRACE("another key");
+    open([this] { tusuari(app, 3); });
+    press("F8 Tab");
+    ASSERT_FALSE(otherLocks("USUARI", "UsuaCod = 4"));
+    otherCommits();
+    press("Shift+Tab");
+    ASSERT_EQ(focus(), "CT149A481");
+    fillIn({"5"});
+    EXPECT_TRUE(otherLocks("USUARI", "UsuaCod = 4"));
+    EXPECT_FALSE(otherLocks("USUARI", "UsuaCod = 5"));
+    otherCommits();
+}
+
+TEST_F(SecondConsole, KeysTypedDuringALongLoadReachTheScreenAfterIt)
+{
+    fillAuditTrail(database, 12'000);
+    database.run("INSERT INTO AUDITO (AudiFecha, AudiHora, UsuaCod, LogiWkSt, AudiTexto) SELECT AudiFecha + "
+                 "interval '5 years', AudiHora, 2, LogiWkSt, AudiTexto FROM AUDITO WHERE UsuaCod = 1 AND "
+                 "AudiHora < '000009000'");
+    // User 2 has 9,000 rows; user 1 more than a grid holds, which ends the load with a box.
+    for (const int user : {2, 1}) {
+        SCOPED_TRACE(user);
+        open([this, user] { waudito(app, user); });
+        press("Tab Tab Tab Tab");
+        ASSERT_EQ(focus(), "CW399S35");
+        // The keys reach the program while it loads, as the window system delivers those typed meanwhile.
+        act([this] {
+            sendKey(Qt::Key_End, Qt::ControlModifier, {});
+            QMetaObject::invokeMethod(
+                qApp,
+                [this] {
+                    sendKey(Qt::Key_Backtab, Qt::ShiftModifier, {});
+                    for (const QChar letter : QString{"zeta"})
+                        sendKey(letter.toUpper().unicode(), {}, letter);
+                },
+                Qt::QueuedConnection);
+        });
+        if (user == 1) {
+            EXPECT_EQ(answer(), "Número de lineas excedió el límite de10000") << "the keys are not the box's";
+        }
+        EXPECT_EQ(focus() + text("textPrefix").trimmed(), "textPrefixzeta");
+        while (!hasReturned())
+            press("Esc");
+    }
+}
+
+} // namespace
+} // namespace vardel::test
