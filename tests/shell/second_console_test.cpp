@@ -147,8 +147,9 @@ TEST_F(SecondConsole, ARecordLeftWithoutAWriteIsNoLongerLocked)
         if (changed)
             fillIn({"CAMBIO"});
         press(key);
-        if (changed)
+        if (changed) {
             EXPECT_EQ(answer("Sí"), "¿Descarta modificaciones? (S/N)");
+        }
         EXPECT_TRUE(otherLocks("USUARI", "UsuaCod = 3"));
         otherCommits();
         while (!hasReturned())
