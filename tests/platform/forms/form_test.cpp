@@ -223,6 +223,33 @@ TEST_F(FormTest, TheEndOfTheProgramClosesAnOpenBoxAndTheForm)
     EXPECT_TRUE(hasReturned());
 }
 
+/// Does what Qt does when a drop-down list closes as its field is destroyed: gives the focus back to the
+/// field that had it, which lies further on in the same form.
+class ClosingList : public QWidget {
+public:
+    explicit ClosingList(QWidget*& focusBack) : m_focusBack(focusBack) {}
+    ~ClosingList() override { Q_EMIT qApp->focusChanged(this, m_focusBack); }
+    Q_DISABLE_COPY_MOVE(ClosingList)
+
+private:
+    QWidget*& m_focusBack;
+};
+
+TEST(FormEnd, TheFocusCanMoveWhileAFormIsDestroyed)
+{
+    ScreenDriver driver;
+    driver.open([] {
+        Form form{{.name = "Choices", .caption = "Opciones", .program = "Choices"}};
+        QWidget* focusBack = nullptr;
+        form.frame().addLine("Opción", {new ClosingList{focusBack}});
+        focusBack = &form.add<TextField>("name", mask::upper(5));
+        form.frame().addLine("Nombre", {focusBack});
+        form.run();
+    });
+    driver.press("Esc");
+    EXPECT_TRUE(driver.hasReturned());
+}
+
 TEST_F(FormTest, KeysTypedAheadReachTheFieldsInTurn)
 {
     act([this] {
