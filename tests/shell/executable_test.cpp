@@ -15,7 +15,7 @@ namespace {
 /// The real program on a real X server, worked through the server's keyboard.
 class Executable : public testing::Test {
 protected:
-    Executable()
+    explicit Executable(Engine engine = Engine::Sqlite) : database(engine)
     {
         sandbox.setVariable("DISPLAY", display.name());
         sandbox.setVariable("QT_QPA_PLATFORM", "xcb");
@@ -46,6 +46,10 @@ protected:
     static void pressWithoutPause(const QString& keys)
     {
         EXPECT_EQ(runTool("xdotool", ("key --delay 0 " + keys).split(u' ')).status, 0);
+    }
+    static void type(const QString& text)
+    {
+        EXPECT_EQ(runTool("xdotool", {"type", "--delay", "0", text}).status, 0);
     }
     /// A person looks at what the screen shows before deciding.
     static void look() { QThread::msleep(600); }
@@ -96,6 +100,70 @@ TEST_F(Executable, ASecondEnterTypedAheadDoesNotChooseInTheListThatTheFirstOpens
     press("Escape");
     EXPECT_EQ(exitStatus(), 0);
     EXPECT_EQ(database.value("SELECT UsuaWkSt FROM USUARI WHERE UsuaCod = 3"), "CAJA2");
+}
+
+/// The same on PostgreSQL, where another console can save while this one edits.
+class ExecutableBeside : public Executable {
+protected:
+    ExecutableBeside() : Executable(Engine::Postgres) {}
+};
+
+TEST_F(ExecutableBeside, AWorkstationSavedByAnotherConsoleAfterANestedAddIsNotWrittenOver)
+{
+    const auto description = [this] {
+        return database.value("SELECT WkStDesc FROM LOGIN WHERE LogiWkSt = 'CAJA1'").toString().trimmed();
+    };
+    start(VARDEL_PROGRAM);
+    look();
+    // Mover, then the list of workstations, a workstation by its key, and a branch added from its field.
+    press("Down 2");
+    look();
+    press("Return");
+    look();
+    press("F6");
+    look();
+    type("CAJA1");
+    press("Tab");
+    look();
+    press("Tab");
+    look();
+    press("F4");
+    look();
+    press("F6");
+    look();
+    type("31");
+    press("Tab");
+    look();
+    type("rivera");
+    look();
+    press("alt+c");
+    ASSERT_TRUE(
+        eventually([this] { return database.value("SELECT COUNT(*) FROM SUCU WHERE SucuCod = 31") == 1; }));
+    look();
+    press("Escape");
+    look();
+    press("Escape");
+    look();
+
+    database.run("UPDATE LOGIN SET WkStDesc = 'desc b' WHERE LogiWkSt = 'CAJA1'");
+    press("shift+Tab");
+    look();
+    pressWithoutPause("ctrl+a");
+    type("desc a");
+    look();
+    press("alt+c");
+    look();
+    look();
+    EXPECT_EQ(description(), "desc b") << "nothing is written over the other console's save";
+    press("Return");
+    look();
+    pressWithoutPause("ctrl+a");
+    type("desc a");
+    look();
+    press("alt+c");
+    EXPECT_TRUE(eventually([&] { return description() == "desc a"; })) << "a confirm after seeing it writes";
+    program.terminate();
+    EXPECT_EQ(exitStatus(), 0);
 }
 
 TEST_F(Executable, TheSecondBuildEndsCleanlyOnSigterm)
