@@ -167,6 +167,17 @@ TEST_F(SecondConsole, ARecordLeftWithoutAWriteIsNoLongerLocked)
     EXPECT_TRUE(otherLocks("USUARI", "UsuaCod = 4"));
     EXPECT_FALSE(otherLocks("USUARI", "UsuaCod = 5"));
     otherCommits();
+
+    SCOPED_TRACE("another key over a change");
+    fillIn({"CAMBIO"});
+    press("Shift+Tab Shift+Tab");
+    ASSERT_EQ(focus(), "CT149A481");
+    type("6");
+    press("Tab");
+    EXPECT_EQ(answer("Sí"), "¿Descarta modificaciones? (S/N)");
+    EXPECT_TRUE(otherLocks("USUARI", "UsuaCod = 5"));
+    EXPECT_FALSE(otherLocks("USUARI", "UsuaCod = 6"));
+    otherCommits();
 }
 
 TEST_F(SecondConsole, KeysTypedDuringALongLoadReachTheScreenAfterIt)
