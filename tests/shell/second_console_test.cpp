@@ -2,6 +2,7 @@
 #include "platform/forms/form.h"
 #include "support/audit_trail.h"
 #include "support/console.h"
+#include "support/on_both_engines.h"
 #include "users/user_transaction.h"
 
 #include <QApplication>
@@ -15,32 +16,36 @@ constexpr auto userWindowsName = "CT149A3287";
 constexpr auto workstationDescription = "CT139A714";
 
 /// The console under test, and another one that saves on the same database while it edits.
-class SecondConsole : public ConsoleOnPostgres {
+template <typename Base>
+class WithAnotherConsole : public Base {
 protected:
-    QString stored(const QString& query) { return database.value(query).toString().trimmed(); }
-    void otherSaves(const QString& statement)
-    {
-        otherWrites(statement);
-        otherCommits();
-    }
+    QString stored(const QString& query) { return this->database.value(query).toString().trimmed(); }
+    /// The test's own connection is another workstation's, which commits at once.
+    void otherSaves(const QString& statement) { this->database.run(statement); }
     /// From a field whose F4 opens the branch list: adds branch 31 there and comes back.
     void addBranchFromTheList()
     {
-        press("F4");
-        ASSERT_EQ(form(), "CW34");
-        press("F6");
-        ASSERT_EQ(form(), "CT54");
-        type("31");
-        press("Tab");
-        type("rivera");
-        press("Alt+C");
-        press("Esc");
-        press("Esc");
+        this->press("F4");
+        ASSERT_EQ(this->form(), "CW34");
+        this->press("F6");
+        ASSERT_EQ(this->form(), "CT54");
+        this->type("31");
+        this->press("Tab");
+        this->type("rivera");
+        this->press("Alt+C");
+        this->press("Esc");
+        this->press("Esc");
         ASSERT_EQ(stored("SELECT SucuNom FROM SUCU WHERE SucuCod = 31"), "RIVERA");
     }
 };
 
-TEST_F(SecondConsole, AFieldSavedMeanwhileIsShownAndNotWrittenOver)
+class SavedElsewhere : public WithAnotherConsole<ConsoleOnBothEngines> {};
+RUN_ON_BOTH_ENGINES(SavedElsewhere);
+/// For what depends on row locks. On SQLite a console that has written holds the whole database, as the
+/// header of a scale does while its steps are edited.
+using SecondConsole = WithAnotherConsole<ConsoleOnPostgres>;
+
+TEST_P(SavedElsewhere, AFieldSavedMeanwhileIsShownAndNotWrittenOver)
 {
     const struct {
         const char* way;
@@ -95,7 +100,7 @@ TEST_F(SecondConsole, AFieldSavedMeanwhileIsShownAndNotWrittenOver)
     }
 }
 
-TEST_F(SecondConsole, ChangesToDifferentFieldsAreBothKeptAndTheOtherOneIsShown)
+TEST_P(SavedElsewhere, ChangesToDifferentFieldsAreBothKeptAndTheOtherOneIsShown)
 {
     open([this] { tusuari(app, 2); });
     fillIn({"PRIMERO"});
