@@ -87,19 +87,24 @@ TEST_F(FormTest, APasteIsOneLineAndIsMeasuredOnWhatTheFieldKeeps)
         EXPECT_EQ(valueOf("name"), kept) << "the content is selected on entry";
     }
 
-    press("Tab Shift+Tab");
-    act([] { QApplication::clipboard()->setText("ab\tcd"); });
-    click("name", Qt::RightButton);
-    clickAt([] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        const QString shortcut = QKeySequence{QKeySequence::Paste}.toString(QKeySequence::NativeText);
-        for (QAction* entry : menu ? menu->actions() : QList<QAction*>{}) {
-            if (entry->text().endsWith(u'\t' + shortcut))
-                return std::pair{static_cast<QWidget*>(menu), menu->actionGeometry(entry).center()};
-        }
-        return std::pair<QWidget*, QPoint>{};
-    });
-    EXPECT_EQ(valueOf("name"), "AB CD") << "from the field's own menu";
+    // One right click opens the field's menu, whether the field had the focus or not.
+    for (const auto& [keys, pastedText, kept] :
+         {std::tuple{"Tab Shift+Tab", "ab\tcd", "AB CD"}, {"Tab", "xy", "XY   "}}) {
+        press(keys);
+        act([text = pastedText] { QApplication::clipboard()->setText(text); });
+        click("name", Qt::RightButton);
+        clickAt([] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            const QString shortcut = QKeySequence{QKeySequence::Paste}.toString(QKeySequence::NativeText);
+            for (QAction* entry : menu ? menu->actions() : QList<QAction*>{}) {
+                if (entry->text().endsWith(u'\t' + shortcut))
+                    return std::pair{static_cast<QWidget*>(menu), menu->actionGeometry(entry).center()};
+            }
+            return std::pair<QWidget*, QPoint>{};
+        });
+        EXPECT_EQ(valueOf("name"), kept) << "from the field's own menu, after " << keys;
+        EXPECT_EQ(focus(), "name");
+    }
 }
 
 TEST_F(FormTest, NumbersKeepToTheirMask)

@@ -226,13 +226,18 @@ bool TextField::event(QEvent* event)
 
 void TextField::contextMenuEvent(QContextMenuEvent* event)
 {
+    showMenuAt(event->globalPos());
+}
+
+void TextField::showMenuAt(QPoint place)
+{
     const std::unique_ptr<QMenu> menu{createStandardContextMenu()};
     // Its own entry would paste the text as it is.
     for (QAction* entry : menu->actions()) {
         if (disconnect(entry, nullptr, this, SLOT(paste())))
             connect(entry, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
     }
-    menu->exec(event->globalPos());
+    menu->exec(place);
 }
 
 void TextField::pasteFrom(QClipboard::Mode source)
@@ -250,6 +255,11 @@ bool TextField::takeMouse(const QMouseEvent& event)
             form().post([this] { pickValue(); });
         else
             whenFocused([this] { pickValue(); });
+        return true;
+    }
+    // Qt asks for the menu before the focus has come, so the menu waits for it.
+    if (pressed && event.button() == Qt::RightButton && !holdsFocus()) {
+        whenFocused([this, place = event.globalPosition().toPoint()] { showMenuAt(place); });
         return true;
     }
     if (pressed && !holdsFocus())
