@@ -2,6 +2,7 @@
 
 #include "platform/forms/form_definition.h"
 #include "platform/forms/window/pictures.h"
+#include "platform/values/text.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -208,9 +209,12 @@ public:
         const qsizetype before = m_line.lastIndexOf(u' ', middle);
         const qsizetype after = m_line.indexOf(u' ', middle);
         const qsizetype at = before < 0 || (after >= 0 && after - middle < middle - before) ? after : before;
-        if (at <= 0 || text() != m_line)
+        // The blanks at the break are not drawn, however many the text has there.
+        const QString first = at > 0 ? trimRight(m_line.left(at)) : QString{};
+        const QString second = trimLeft(m_line.mid(at));
+        if (first.isEmpty() || second.isEmpty() || text() != m_line)
             return false;
-        setText(m_line.left(at) + u'\n' + m_line.mid(at + 1));
+        setText(first + u'\n' + second);
         return true;
     }
     void keepToOne() { setText(m_line); }
