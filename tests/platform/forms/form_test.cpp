@@ -10,6 +10,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace vardel::test {
 namespace {
@@ -200,6 +201,41 @@ TEST_F(FormTest, MenusWorkByMouseAndByAltKey)
     EXPECT_EQ(text("name"), "A");
     press("Alt+A Down Return");
     EXPECT_TRUE(hasReturned());
+}
+
+TEST_F(FormTest, EachMenuEntryShowsItsKey)
+{
+    const auto entries = [this](const QString& menu) {
+        return inspect([&](MainWindow& window) {
+            QStringList captions;
+            for (const QAction* pad : window.menuBar()->actions()) {
+                if (pad->text().remove(u'&') == menu) {
+                    for (const QAction* entry : pad->menu()->actions())
+                        captions << entry->text();
+                }
+            }
+            return captions;
+        });
+    };
+    const auto key = [](QKeyCombination key) { return QKeySequence{key}.toString(QKeySequence::NativeText); };
+    EXPECT_EQ(entries("Acciones"),
+              list("Confirmar\t" + key(Qt::ALT | Qt::Key_C), "Cerrar\t" + key(Qt::Key_Escape),
+                   "Panel Id On/Off\t" + key(Qt::Key_F2)));
+    EXPECT_EQ(entries("Ver"),
+              list("Primero\t" + key(Qt::CTRL | Qt::Key_Home), "Anterior\t" + key(Qt::Key_F7),
+                   "Siguiente\t" + key(Qt::Key_F8), "Ultimo\t" + key(Qt::CTRL | Qt::Key_End)));
+    EXPECT_EQ(entries("Ayuda"), list("Contenido\t" + key(Qt::Key_F1)));
+}
+
+TEST_F(FormTest, ABoxHasOnlyItsCloseBox)
+{
+    press("F9");
+    const Qt::WindowFlags flags =
+        inspect([](MainWindow&) { return QApplication::activeModalWidget()->windowFlags(); });
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << "without it the window manager adds its own";
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(answer(), "No anduvo.");
 }
 
 TEST_F(FormTest, AfterTheMenuBarTheFieldIsAsItWasAndTabGoesOn)
