@@ -246,6 +246,10 @@ void Grid::showEvent(QShowEvent* event)
     const int room = std::max(total * 9 / 10, total + width() - m_size.width());
     for (int column = 0; column + 1 < std::ssize(wanted); ++column)
         setColumnWidth(column, wanted[column] * room / total);
+    // The last column takes what the others leave, which the form's scroll bar may still narrow. The header
+    // never makes it narrower than it was last set, which would otherwise be Qt's default of a hundred
+    // pixels, more than a short column at a small font wants.
+    setColumnWidth(lastColumn(), wanted.back() * 9 / 10);
     QTableView::showEvent(event);
 }
 
