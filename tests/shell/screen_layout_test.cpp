@@ -4,6 +4,7 @@
 #include "lib/widgets/format_editor.h"
 #include "lib/widgets/progress_window.h"
 #include "platform/forms/form.h"
+#include "platform/forms/grids/grid.h"
 #include "platform/forms/window/pictures.h"
 #include "shell/main_panel.h"
 #include "shell/main_program.h"
@@ -11,7 +12,10 @@
 #include "users/user_transaction.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 
 namespace vardel::test {
 namespace {
@@ -82,6 +86,11 @@ TEST_P(SmallScreens, EveryScreenShowsEveryControlWhole)
         if (steps)
             steps();
         EXPECT_EQ(cutControls(mayScroll()), QStringList{}) << screen;
+        const int overflow = inspect([](MainWindow& window) {
+            const Grid* grid = window.forms().empty() ? nullptr : window.forms().back()->firstGrid();
+            return grid ? grid->horizontalScrollBar()->maximum() : 0;
+        });
+        EXPECT_EQ(overflow, 0) << screen << ": a list shows all its columns";
         for (int tries = 0; !hasReturned() && tries < 5; ++tries)
             press("Esc");
         ASSERT_TRUE(hasReturned()) << screen;
@@ -94,6 +103,67 @@ TEST_P(SmallScreens, EveryScreenShowsEveryControlWhole)
     });
     EXPECT_EQ(cutControls(), QStringList{}) << "progress";
     act([] { hideBar(); });
+}
+
+TEST_P(SmallScreens, ALabelBrokenInTwoShowsNoBlankAtTheBreak)
+{
+    open([&] { screens.tsucurs(1, TrnMode::UPD); });
+    const QString shown = inspect([](MainWindow& window) {
+        for (const QLabel* label : window.forms().back()->frame().findChildren<QLabel*>()) {
+            if (label->text().contains("TMOV"))
+                return label->text();
+        }
+        return QString{};
+    });
+    EXPECT_EQ(shown, "El origen del 'TMOV'\npuede confirmarlo");
+}
+
+/// Whether the control's picture has an area in a colour with which the style marks a selection. A few
+/// points of a text's edges may have such a colour too.
+bool looksSelected(ScreenDriver& driver, const QString& control, const QString& form = {})
+{
+    return driver.inspect([&](MainWindow& window) {
+        QWidget* widget = form.isEmpty() ? driver.find(control) : nullptr;
+        for (const Form* open : window.forms()) {
+            if (open->definition().name == form)
+                widget = open->frame().findChild<QWidget*>(control);
+        }
+        // Of a grid, its rows.
+        if (const auto* view = qobject_cast<QAbstractScrollArea*>(widget))
+            widget = view->viewport();
+        const QImage picture = widget->grab().toImage();
+        const QPalette colours = QApplication::palette();
+        int marked = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor point = picture.pixelColor(x, y);
+                for (const QPalette::ColorGroup group :
+                     {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                    marked += point == colours.color(group, QPalette::Highlight) ? 1 : 0;
+            }
+        }
+        return marked > 40;
+    });
+}
+
+TEST_F(Console, OnlyTheControlThatHasTheFocusLooksSelected)
+{
+    open([&] { waudito(app, 2); });
+    ASSERT_EQ(focus(), "fromDate");
+    EXPECT_TRUE(looksSelected(*this, "fromDate"));
+    press("F9");
+    ASSERT_EQ(form(), "CW402");
+    EXPECT_FALSE(looksSelected(*this, "fromDate", "CW399")) << "under the purge";
+    press("Esc");
+    EXPECT_TRUE(looksSelected(*this, "fromDate")) << "back from the purge";
+    press("Esc");
+
+    open([&] { screens.tescala(2); });
+    const QString grid =
+        inspect([](MainWindow& window) { return window.forms().back()->firstGrid()->objectName(); });
+    EXPECT_FALSE(looksSelected(*this, grid)) << "with the focus in " << focus().toStdString();
+    press("Tab Tab Tab Tab Tab");
+    EXPECT_TRUE(looksSelected(*this, grid)) << "with the focus in " << focus().toStdString();
 }
 
 /// More lines than the smallest screen can hold.

@@ -38,6 +38,7 @@ protected:
 
 private:
     bool holdsFocus() const;
+    void setColours(QPalette colours);
     void pasteFrom(QClipboard::Mode source);
     /// The menu of cutting, copying and pasting.
     void showMenuAt(QPoint place);

@@ -42,6 +42,29 @@ Grid::Grid(Form& form, const GridDefinition& definition)
     setUpHeaders(definition.visibleRows);
     for (const GridColumn& column : definition.columns)
         addEditor(column);
+
+    // Some styles mark a selection that is not in use as they mark the one in use.
+    QPalette colours = palette();
+    if (colours.color(QPalette::Inactive, QPalette::Highlight) ==
+        colours.color(QPalette::Active, QPalette::Highlight)) {
+        const QColor base = colours.color(QPalette::Active, QPalette::Base);
+        const QColor mark = colours.color(QPalette::Active, QPalette::Highlight);
+        const auto mixed = [&](int of, int theOther) { return (of * 2 + theOther * 5) / 7; };
+        colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                         QColor{mixed(mark.red(), base.red()), mixed(mark.green(), base.green()),
+                                mixed(mark.blue(), base.blue())});
+        colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                         colours.color(QPalette::Active, QPalette::Text));
+        setPalette(colours);
+    }
+}
+
+void Grid::initViewItemOption(QStyleOptionViewItem* option) const
+{
+    QTableView::initViewItemOption(option);
+    // The current row is marked as a selection not in use while another control has the focus. Qt would go
+    // by its own focus, which the editor of a cell holds when the grid has the form's.
+    option->state.setFlag(QStyle::State_Active, isFocused() && isActiveWindow());
 }
 
 void Grid::setUpHeaders(int visibleRows)
@@ -171,6 +194,12 @@ void Grid::showFocus()
 void Grid::enter()
 {
     setCurrent(m_row, m_column);
+}
+
+void Grid::leave()
+{
+    placeEditor();
+    viewport()->update();
 }
 
 void Grid::redraw()
