@@ -6,6 +6,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/grids/grid.h"
 #include "platform/forms/window/pictures.h"
+#include "platform/office/dialogs.h"
 #include "shell/main_panel.h"
 #include "shell/main_program.h"
 #include "support/console.h"
@@ -13,9 +14,13 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTreeView>
 
 namespace vardel::test {
 namespace {
@@ -116,6 +121,35 @@ TEST_P(SmallScreens, ALabelBrokenInTwoShowsNoBlankAtTheBreak)
         return QString{};
     });
     EXPECT_EQ(shown, "El origen del 'TMOV'\npuede confirmarlo");
+}
+
+TEST_F(Console, TheFileChooserShowsItsPlacesAndTheHeadersOfItsColumnsWholeInEachFont)
+{
+    act([] { translateQtTexts(); });
+    QString fileName;
+    QString format;
+    for (const int screenWidth : {640, 800, 1280}) {
+        act([screenWidth] { setUpMainWindow(MainWindow::current(), screenWidth); });
+        open([&] { wexpxls(fileName, format); });
+        press("F4");
+        const QStringList cut = inspect([](MainWindow&) {
+            QStringList cut;
+            const auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            const auto* places = dialog->findChild<QListView*>("sidebar");
+            if (places->viewport()->width() < places->sizeHintForColumn(0))
+                cut << "side bar";
+            const QHeaderView& header = *dialog->findChild<QTreeView*>("treeView")->header();
+            for (int column = 0; column < header.count(); ++column) {
+                const QString caption = header.model()->headerData(column, Qt::Horizontal).toString();
+                if (header.sectionSize(column) < header.fontMetrics().horizontalAdvance(caption) + 8)
+                    cut << caption;
+            }
+            return cut;
+        });
+        EXPECT_EQ(cut, QStringList{}) << "in the font for " << screenWidth;
+        press("Esc Esc");
+        ASSERT_TRUE(hasReturned());
+    }
 }
 
 /// Whether the control's picture has an area in a colour with which the style marks a selection. A few
