@@ -96,6 +96,15 @@ TEST_P(SmallScreens, EveryScreenShowsEveryControlWhole)
             return grid ? grid->horizontalScrollBar()->maximum() : 0;
         });
         EXPECT_EQ(overflow, 0) << screen << ": a list shows all its columns";
+        const bool scrolls = inspect([](MainWindow& window) {
+            if (window.forms().empty())
+                return false;
+            const auto* body = window.forms().back()->frame().findChild<QAbstractScrollArea*>("formBody");
+            return body->verticalScrollBar()->isVisible() || body->horizontalScrollBar()->isVisible();
+        });
+        const bool isAudit = QString{screen} == "audit" || QString{screen} == "calendar";
+        EXPECT_EQ(scrolls, isAudit && mayScroll())
+            << screen << ": only the audit panel scrolls, and only on the smallest screen";
         for (int tries = 0; !hasReturned() && tries < 5; ++tries)
             press("Esc");
         ASSERT_TRUE(hasReturned()) << screen;
@@ -200,18 +209,35 @@ TEST_F(Console, OnlyTheControlThatHasTheFocusLooksSelected)
     EXPECT_TRUE(looksSelected(*this, grid)) << "with the focus in " << focus().toStdString();
 }
 
-/// More lines than the smallest screen can hold.
+/// More lines than the smallest screen can hold, the first with a label of its own.
 class ManyLines : public Form {
 public:
-    ManyLines()
+    explicit ManyLines(const QString& firstLabel = "line1")
         : Form({.name = "ManyLines", .caption = "Líneas", .program = "Lines", .programField = "Pgmname"})
     {
         for (int line = 1; line <= 30; ++line) {
             const QString name = QString("line%1").arg(line);
-            frame().addLine(name, {&add<TextField>(name, mask::upper(10))});
+            frame().addLine(line == 1 ? firstLabel : name, {&add<TextField>(name, mask::upper(10))});
         }
     }
 };
+
+TEST_F(Console, AFormThatScrollsDownwardsBreaksItsLabelsToFitBesideTheScrollBar)
+{
+    if (!useScreen({640, 480}))
+        GTEST_SKIP() << "The display has no screen of that size.";
+    act([] { setUpMainWindow(MainWindow::current(), 640); });
+    // Labels of every length from about half the desktop to more than all of it.
+    for (int words = 50; words <= 130; words += 2) {
+        open([words] { ManyLines{QString{"x "}.repeated(words).trimmed()}.run(); });
+        const bool sideways = inspect([](MainWindow& window) {
+            return window.findChild<QAbstractScrollArea*>("formBody")->horizontalScrollBar()->isVisible();
+        });
+        EXPECT_FALSE(sideways) << words << " words";
+        press("Esc");
+        ASSERT_TRUE(hasReturned());
+    }
+}
 
 TEST_F(Console, AFormThatScrollsKeepsTheFocusInView)
 {
