@@ -35,6 +35,17 @@ protected:
         act([] { setUpMainWindow(MainWindow::current(), MainWindow::current().screen()->size().width()); });
     }
 
+    /// Leaves the main window what a window manager leaves it, which keeps some of the height for the
+    /// window's title bar and for its own panel.
+    void leaveRoomForTheWindowManager()
+    {
+        act([] {
+            MainWindow& window = MainWindow::current();
+            window.showNormal();
+            window.setGeometry(window.screen()->availableGeometry().adjusted(0, 0, 0, -40));
+        });
+    }
+
     /// Only the smallest screen may make a form scroll.
     bool mayScroll() const { return GetParam().width() < 800; }
 };
@@ -87,6 +98,7 @@ TEST_P(SmallScreens, EveryScreenShowsEveryControlWhole)
         {"format editor", [&] { xEditFmt("recibo", items); }, {}},
     };
     for (const auto& [screen, program, steps] : screensAndSteps) {
+        leaveRoomForTheWindowManager();
         open(program);
         if (steps)
             steps();
