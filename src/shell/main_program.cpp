@@ -58,6 +58,9 @@ void setUpMainWindow(MainWindow& window, int screenWidth)
     QFont font{fontName};
     font.setPixelSize(screenWidth > 1000 ? 13 : screenWidth > 700 ? 11 : 8);
     QApplication::setFont(font);
+    // Qt hands a new application font to the widgets that exist only inside its own event loop, which the
+    // forms do not run; the window's own font reaches all that it holds.
+    window.setFont(font);
     window.menuBar()->setFont(font); // Its style sheet keeps it from following the others.
     window.setWindowTitle("Produccion");
     if (fileExists(helpFile))

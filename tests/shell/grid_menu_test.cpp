@@ -41,7 +41,8 @@ TEST_F(GridMenu, AnExistingFileIsReplacedOnlyAfterYesAndAFailureIsOnlyAMessage)
     open([this] { screens.tescala(2); });
     exportAsText("datos\\lista");
     EXPECT_EQ(boxTitle(), "ZELV");
-    EXPECT_EQ(answer("No"), "El archivo DATOS\\LISTA.TXT ya existe, ¿ desea sobreescribirlo ?");
+    EXPECT_EQ(answer("No"), "El archivo datos\\lista.txt ya existe, ¿ desea sobreescribirlo ?")
+        << "named as it is on the disk";
     EXPECT_EQ(text("fileName"), "DATOS\\LISTA.TXT");
     EXPECT_EQ(readFile("datos/lista.txt"), "antes");
     press("Alt+C Return");

@@ -151,6 +151,29 @@ TEST_F(MainPanel, OtherUsersSeeOnlyTheirOwnTrailAndEditNobody)
     EXPECT_EQ(text("auditedCode"), "8");
 }
 
+TEST_F(MainPanel, AScreenThatClosesLeavesTheMessageLineToTheOneItUncovers)
+{
+    start();
+    clickCell(7, 1);
+    click("Visualizar");
+    press("F5");
+    EXPECT_EQ(messageLine(), "No hay registros que cumplan la condición");
+    press("Esc");
+    EXPECT_EQ(form(), "CW2546");
+    EXPECT_EQ(messageLine(), "");
+
+    click("CW2546V15");
+    fillIn({"99", ""});
+    EXPECT_EQ(rows(), QStringList{});
+    EXPECT_EQ(messageLine(), "No hay registros que cumplan la condición");
+    clickHeader(1, Qt::RightButton);
+    chooseEntry("Exportar a un archivo");
+    act([] { messages().status("Exportando"); });
+    press("Esc");
+    EXPECT_EQ(form(), "CW2546");
+    EXPECT_EQ(messageLine(), "No hay registros que cumplan la condición") << "the main panel's own";
+}
+
 TEST_F(MainPanel, ClosingTheWindowClosesEveryFormAndCommitsWhatWasWritten)
 {
     start();

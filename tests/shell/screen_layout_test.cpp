@@ -4,14 +4,23 @@
 #include "lib/widgets/format_editor.h"
 #include "lib/widgets/progress_window.h"
 #include "platform/forms/form.h"
+#include "platform/forms/grids/grid.h"
 #include "platform/forms/window/pictures.h"
+#include "platform/office/dialogs.h"
 #include "shell/main_panel.h"
 #include "shell/main_program.h"
 #include "support/console.h"
 #include "users/user_transaction.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListView>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTreeView>
 
 namespace vardel::test {
 namespace {
@@ -24,6 +33,17 @@ protected:
         if (!useScreen(GetParam()))
             GTEST_SKIP() << "The display has no screen of that size.";
         act([] { setUpMainWindow(MainWindow::current(), MainWindow::current().screen()->size().width()); });
+    }
+
+    /// Leaves the main window what a window manager leaves it, which keeps some of the height for the
+    /// window's title bar and for its own panel.
+    void leaveRoomForTheWindowManager()
+    {
+        act([] {
+            MainWindow& window = MainWindow::current();
+            window.showNormal();
+            window.setGeometry(window.screen()->availableGeometry().adjusted(0, 0, 0, -40));
+        });
     }
 
     /// Only the smallest screen may make a form scroll.
@@ -78,10 +98,25 @@ TEST_P(SmallScreens, EveryScreenShowsEveryControlWhole)
         {"format editor", [&] { xEditFmt("recibo", items); }, {}},
     };
     for (const auto& [screen, program, steps] : screensAndSteps) {
+        leaveRoomForTheWindowManager();
         open(program);
         if (steps)
             steps();
         EXPECT_EQ(cutControls(mayScroll()), QStringList{}) << screen;
+        const int overflow = inspect([](MainWindow& window) {
+            const Grid* grid = window.forms().empty() ? nullptr : window.forms().back()->firstGrid();
+            return grid ? grid->horizontalScrollBar()->maximum() : 0;
+        });
+        EXPECT_EQ(overflow, 0) << screen << ": a list shows all its columns";
+        const bool scrolls = inspect([](MainWindow& window) {
+            if (window.forms().empty())
+                return false;
+            const auto* body = window.forms().back()->frame().findChild<QAbstractScrollArea*>("formBody");
+            return body->verticalScrollBar()->isVisible() || body->horizontalScrollBar()->isVisible();
+        });
+        const bool isAudit = QString{screen} == "audit" || QString{screen} == "calendar";
+        EXPECT_EQ(scrolls, isAudit && mayScroll())
+            << screen << ": only the audit panel scrolls, and only on the smallest screen";
         for (int tries = 0; !hasReturned() && tries < 5; ++tries)
             press("Esc");
         ASSERT_TRUE(hasReturned()) << screen;
@@ -96,18 +131,125 @@ TEST_P(SmallScreens, EveryScreenShowsEveryControlWhole)
     act([] { hideBar(); });
 }
 
-/// More lines than the smallest screen can hold.
+TEST_P(SmallScreens, ALabelBrokenInTwoShowsNoBlankAtTheBreak)
+{
+    open([&] { screens.tsucurs(1, TrnMode::UPD); });
+    const QString shown = inspect([](MainWindow& window) {
+        for (const QLabel* label : window.forms().back()->frame().findChildren<QLabel*>()) {
+            if (label->text().contains("TMOV"))
+                return label->text();
+        }
+        return QString{};
+    });
+    EXPECT_EQ(shown, "El origen del 'TMOV'\npuede confirmarlo");
+}
+
+TEST_F(Console, TheFileChooserShowsItsPlacesAndTheHeadersOfItsColumnsWholeInEachFont)
+{
+    act([] { translateQtTexts(); });
+    QString fileName;
+    QString format;
+    for (const int screenWidth : {640, 800, 1280}) {
+        act([screenWidth] { setUpMainWindow(MainWindow::current(), screenWidth); });
+        open([&] { wexpxls(fileName, format); });
+        press("F4");
+        const QStringList cut = inspect([](MainWindow&) {
+            QStringList cut;
+            const auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            const auto* places = dialog->findChild<QListView*>("sidebar");
+            if (places->viewport()->width() < places->sizeHintForColumn(0))
+                cut << "side bar";
+            const QHeaderView& header = *dialog->findChild<QTreeView*>("treeView")->header();
+            for (int column = 0; column < header.count(); ++column) {
+                const QString caption = header.model()->headerData(column, Qt::Horizontal).toString();
+                if (header.sectionSize(column) < header.fontMetrics().horizontalAdvance(caption) + 8)
+                    cut << caption;
+            }
+            return cut;
+        });
+        EXPECT_EQ(cut, QStringList{}) << "in the font for " << screenWidth;
+        press("Esc Esc");
+        ASSERT_TRUE(hasReturned());
+    }
+}
+
+/// Whether the control's picture has an area in a colour with which the style marks a selection. A few
+/// points of a text's edges may have such a colour too.
+bool looksSelected(ScreenDriver& driver, const QString& control, const QString& form = {})
+{
+    return driver.inspect([&](MainWindow& window) {
+        QWidget* widget = form.isEmpty() ? driver.find(control) : nullptr;
+        for (const Form* open : window.forms()) {
+            if (open->definition().name == form)
+                widget = open->frame().findChild<QWidget*>(control);
+        }
+        // Of a grid, its rows.
+        if (const auto* view = qobject_cast<QAbstractScrollArea*>(widget))
+            widget = view->viewport();
+        const QImage picture = widget->grab().toImage();
+        const QPalette colours = QApplication::palette();
+        int marked = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor point = picture.pixelColor(x, y);
+                for (const QPalette::ColorGroup group :
+                     {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                    marked += point == colours.color(group, QPalette::Highlight) ? 1 : 0;
+            }
+        }
+        return marked > 40;
+    });
+}
+
+TEST_F(Console, OnlyTheControlThatHasTheFocusLooksSelected)
+{
+    open([&] { waudito(app, 2); });
+    ASSERT_EQ(focus(), "fromDate");
+    EXPECT_TRUE(looksSelected(*this, "fromDate"));
+    press("F9");
+    ASSERT_EQ(form(), "CW402");
+    EXPECT_FALSE(looksSelected(*this, "fromDate", "CW399")) << "under the purge";
+    press("Esc");
+    EXPECT_TRUE(looksSelected(*this, "fromDate")) << "back from the purge";
+    press("Esc");
+
+    open([&] { screens.tescala(2); });
+    const QString grid =
+        inspect([](MainWindow& window) { return window.forms().back()->firstGrid()->objectName(); });
+    EXPECT_FALSE(looksSelected(*this, grid)) << "with the focus in " << focus().toStdString();
+    press("Tab Tab Tab Tab Tab");
+    EXPECT_TRUE(looksSelected(*this, grid)) << "with the focus in " << focus().toStdString();
+}
+
+/// More lines than the smallest screen can hold, the first with a label of its own.
 class ManyLines : public Form {
 public:
-    ManyLines()
+    explicit ManyLines(const QString& firstLabel = "line1")
         : Form({.name = "ManyLines", .caption = "Líneas", .program = "Lines", .programField = "Pgmname"})
     {
         for (int line = 1; line <= 30; ++line) {
             const QString name = QString("line%1").arg(line);
-            frame().addLine(name, {&add<TextField>(name, mask::upper(10))});
+            frame().addLine(line == 1 ? firstLabel : name, {&add<TextField>(name, mask::upper(10))});
         }
     }
 };
+
+TEST_F(Console, AFormThatScrollsDownwardsBreaksItsLabelsToFitBesideTheScrollBar)
+{
+    if (!useScreen({640, 480}))
+        GTEST_SKIP() << "The display has no screen of that size.";
+    act([] { setUpMainWindow(MainWindow::current(), 640); });
+    // Labels of every length from about half the desktop to more than all of it.
+    for (int words = 50; words <= 130; words += 2) {
+        open([words] { ManyLines{QString{"x "}.repeated(words).trimmed()}.run(); });
+        const bool sideways = inspect([](MainWindow& window) {
+            return window.findChild<QAbstractScrollArea*>("formBody")->horizontalScrollBar()->isVisible();
+        });
+        EXPECT_FALSE(sideways) << words << " words";
+        press("Esc");
+        ASSERT_TRUE(hasReturned());
+    }
+}
 
 TEST_F(Console, AFormThatScrollsKeepsTheFocusInView)
 {

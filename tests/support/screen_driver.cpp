@@ -36,9 +36,10 @@ QMessageBox* openBox()
     return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
 }
 
-QString withoutMnemonic(QString caption)
+/// A menu entry's caption, without its mnemonic and without the key shown beside it.
+QString withoutMnemonic(const QString& caption)
 {
-    return caption.remove(u'&');
+    return caption.section(u'\t', 0, 0).remove(u'&');
 }
 
 Spot middleOf(QWidget* widget)

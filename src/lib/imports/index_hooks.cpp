@@ -31,7 +31,7 @@ void runIndexProgram(const QString& name)
 {
     const QFileInfo program{hostPath(name)};
     if (!program.isFile() || !program.isExecutable())
-        throw Error(QString("No se puede ejecutar el programa de índices \"%1\".").arg(name));
+        throw Error(QString("No se puede ejecutar el programa de índices \"%1\".").arg(shownPath(name)));
     // By its full name, or it would be looked for on the PATH.
     runProgram(program.absoluteFilePath(), {"false"});
 }

@@ -99,12 +99,12 @@ private:
         const QString& format = m_format.value().text();
         const QString name = xgetFullName(m_name.value().text(), format == "XL5" ? "XLS" : format);
         setName(name);
-        return !fileExists(name) ||
-               messages().show({.text = "El archivo " + name + " ya existe, ¿ desea sobreescribirlo ?",
-                                .title = "ZELV",
-                                .icon = MessageBox::Icon::Question,
-                                .buttons = MessageBox::Buttons::YesNo,
-                                .defaultAnswer = Answer::Yes}) == Answer::Yes;
+        return !fileExists(name) || messages().show({.text = "El archivo " + shownPath(name) +
+                                                             " ya existe, ¿ desea sobreescribirlo ?",
+                                                     .title = "ZELV",
+                                                     .icon = MessageBox::Icon::Question,
+                                                     .buttons = MessageBox::Buttons::YesNo,
+                                                     .defaultAnswer = Answer::Yes}) == Answer::Yes;
     }
 
     TextField& m_name;

@@ -4,6 +4,14 @@
 #include "platform/values/text.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
+#include <QScreen>
+#include <QSplitter>
+#include <QStyle>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace vardel {
 namespace {
@@ -20,6 +28,43 @@ QStringList nameFilters(const QString& typeList)
     return filters;
 }
 
+/// Qt opens the dialog at one size on every desktop, with a side bar and columns of fixed widths, which cut
+/// their names. It gets room for them in its font, up to nearly the whole desktop.
+void fitToScreen(QFileDialog& dialog)
+{
+    const QFontMetrics measure = dialog.fontMetrics();
+    const QSize wanted{measure.averageCharWidth() * 130, measure.height() * 34};
+    const QScreen* screen = dialog.parentWidget() ? dialog.parentWidget()->screen() : dialog.screen();
+    const QSize room = screen->availableGeometry().size() * 19 / 20;
+    dialog.resize(wanted.boundedTo(room).expandedTo(dialog.sizeHint().boundedTo(room)));
+
+    auto* splitter = dialog.findChild<QSplitter*>("splitter");
+    auto* places = dialog.findChild<QListView*>("sidebar");
+    auto* files = dialog.findChild<QTreeView*>("treeView");
+    if (!splitter || !places || !files || splitter->count() != 2)
+        return;
+    const int scrollBar = dialog.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int side =
+        std::min(places->sizeHintForColumn(0) + 2 * places->frameWidth() + scrollBar, dialog.width() / 3);
+    splitter->setSizes({side, dialog.width() - side});
+
+    // Each column as wide as its header and the widest value it usually shows; the name takes the rest.
+    QHeaderView& header = *files->header();
+    const QStringList widest{{}, "999,9 KB", "xlsx File", "00/00/0000 00:00"};
+    const int margins =
+        2 * dialog.style()->pixelMetric(QStyle::PM_HeaderMargin) + header.fontMetrics().height();
+    int others = 0;
+    for (int column = 1; column < header.count() && column < widest.size(); ++column) {
+        const QString caption = files->model()->headerData(column, Qt::Horizontal).toString();
+        const int width = std::max(header.fontMetrics().horizontalAdvance(caption),
+                                   files->fontMetrics().horizontalAdvance(widest[column])) +
+                          margins;
+        header.resizeSection(column, width);
+        others += width;
+    }
+    header.resizeSection(0, std::max(header.sectionSize(0), dialog.width() - side - others - 4 * scrollBar));
+}
+
 } // namespace
 
 QString xgetFile(const QString& typeList)
@@ -31,6 +76,7 @@ QString xgetFile(const QString& typeList)
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setLabelText(QFileDialog::FileName, "Archivo");
     dialog.setLabelText(QFileDialog::Accept, "Seleccionar");
+    fitToScreen(dialog);
     return runDialog(dialog) ? dialog.selectedFiles().value(0) : QString{};
 }
 

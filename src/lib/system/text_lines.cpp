@@ -1,6 +1,7 @@
 #include "lib/system/text_lines.h"
 
 #include "platform/host/files.h"
+#include "platform/host/paths.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
 
@@ -25,7 +26,7 @@ QString readWholeText(const QString& path)
 {
     const auto text = readTextFile(path);
     if (!text)
-        throw Error(QString("No se pudo leer el archivo %1.").arg(path));
+        throw Error(QString("No se pudo leer el archivo %1.").arg(shownPath(path)));
     return *text;
 }
 

@@ -4,6 +4,7 @@
 #include "lib/widgets/browse_window.h"
 #include "lib/widgets/format_editor.h"
 #include "platform/host/messages.h"
+#include "platform/host/paths.h"
 #include "platform/tables/dbf_file.h"
 #include "platform/values/error.h"
 #include "platform/values/text.h"
@@ -38,7 +39,7 @@ void xbrowse(const QString& tableName)
     std::optional<LocalTable> table =
         isdbf() ? openDbf(name, Sharing::Shared) : queryTable(selectAllFrom(name));
     if (!table)
-        throw Error(QString("No se pudo leer la tabla %1.").arg(name));
+        throw Error(QString("No se pudo leer la tabla %1.").arg(isdbf() ? shownPath(name) : name));
     browseAndEdit(*table, name);
 }
 

@@ -149,7 +149,12 @@ void Form::buildMenuBar()
         QMenu* pad = bar.addMenu(menu.caption);
         pad->setObjectName("formMenu");
         for (const MenuEntry& entry : menu.entries) {
-            pad->addAction(entry.caption, m_frame.get(),
+            // After a tab the menu shows the entry's key in its own column. The key stays the form's: as
+            // the action's shortcut Qt would take it before the input queue saw it.
+            QString caption = entry.caption;
+            if (const QKeySequence key = keyOf(entry.action); !key.isEmpty())
+                caption += u'\t' + key.toString(QKeySequence::NativeText);
+            pad->addAction(caption, m_frame.get(),
                            [this, name = entry.action] { post([this, name] { MB_Local_Run(name); }); });
         }
     }
@@ -211,6 +216,20 @@ void Form::contentChanged() const
 void Form::bindKey(QKeyCombination key, const QString& action)
 {
     m_keys.insert(key.toCombined(), action);
+    if (!m_firstKeys.contains(action.toLower()))
+        m_firstKeys.insert(action.toLower(), key);
+}
+
+QKeySequence Form::keyOf(const QString& action) const
+{
+    // F1 is the form's own key, for the topic of the field that has the focus.
+    if (action.compare(action::help, Qt::CaseInsensitive) == 0)
+        return QKeySequence{Qt::Key_F1};
+    const auto found = m_firstKeys.constFind(action.toLower());
+    if (found == m_firstKeys.constEnd() ||
+        m_keys.value(found->toCombined()).compare(action, Qt::CaseInsensitive) != 0)
+        return {};
+    return QKeySequence{*found};
 }
 
 void Form::setMenus(std::vector<Menu> menus)

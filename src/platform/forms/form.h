@@ -116,6 +116,8 @@ private:
     void defineStandardActions();
     void loop();
     void buildMenuBar();
+    /// The key that runs the action; empty when none does.
+    QKeySequence keyOf(const QString& action) const;
 
     FormDefinition m_definition;
     MainWindow& m_window;
@@ -125,6 +127,8 @@ private:
     Control* m_focused = nullptr;
     QHash<QString, Action> m_actions;
     QHash<int, QString> m_keys;
+    /// The first key bound to each action, which its menu entry shows.
+    QHash<QString, QKeyCombination> m_firstKeys;
     std::vector<Menu> m_menus;
     bool m_closed = false;
 };

@@ -4,10 +4,10 @@
 
 #include <QByteArrayList>
 #include <QString>
+#include <QStringList>
 
 #include <curl/curl.h>
 
-#include <array>
 #include <vector>
 
 namespace vardel {
@@ -30,14 +30,18 @@ public:
 
     /// True when the exchange came to its end. The window keeps repainting meanwhile.
     [[nodiscard]] bool run();
-    /// Why it did not, in libcurl's words.
+    /// Why it did not, in Spanish; after it, the server's own words when it refused a request.
     QString failure() const;
 
 private:
+    static size_t takeReply(char* text, size_t size, size_t count, void* transfer);
     void keepFailure(CURLcode result);
 
     CURLcode m_result = CURLE_OK;
-    std::array<char, CURL_ERROR_SIZE> m_reason{};
+    /// The last refusal of a mail server, as one line.
+    QString m_refusal;
+    /// The lines of the reply that is coming.
+    QStringList m_replyLines;
     std::vector<CHandle<curl_slist, curl_slist_free_all>> m_lists;
     /// Last, because it points into the members above until it is released.
     CHandle<CURL, curl_easy_cleanup> m_handle{curl_easy_init()};

@@ -50,7 +50,7 @@ void waitToTake(const QString& path, std::chrono::milliseconds patience, const s
     const QDeadlineTimer deadline{openFiles().contains(identityOf(path)) ? noPatience : patience};
     while (!take()) {
         if (deadline.hasExpired())
-            throw Error(QString("La tabla %1 está en uso.").arg(path));
+            throw Error(QString("La tabla %1 está en uso.").arg(shownPath(path)));
         messages().keepResponsive();
         std::this_thread::sleep_for(pause);
     }
@@ -71,7 +71,7 @@ void open(QFile& file, const QString& path, Sharing sharing, QIODevice::OpenMode
     waitToTake(path, patience, [&] {
         file.close();
         if (!fileExists(path))
-            throw Error(QString("No existe la tabla %1.").arg(path));
+            throw Error(QString("No existe la tabla %1.").arg(shownPath(path)));
         file.setFileName(hostPath(path));
         if (!openFile(file, mode | QIODevice::Unbuffered) && !openFile(file, QIODevice::ReadOnly))
             throw Error(
@@ -85,7 +85,7 @@ LocalTable parse(QFile& file, const QString& path)
     try {
         return parseDbf(file.readAll());
     } catch (const Error& error) {
-        throw Error(QString("No se pudo leer la tabla %1. %2").arg(path, error.message()));
+        throw Error(QString("No se pudo leer la tabla %1. %2").arg(shownPath(path), error.message()));
     }
 }
 
@@ -144,7 +144,7 @@ public:
         requireWritable();
         // The file is written anew as dBASE III, which would cut another kind off from its memos and indexes.
         if (!DbfStream{m_file}.isPlain())
-            throw Error(QString("No se pueden agregar campos a la tabla %1.").arg(m_path));
+            throw Error(QString("No se pueden agregar campos a la tabla %1.").arg(shownPath(m_path)));
         replaceFile(m_path, dbfBytes(changed, firstNumbers(changed.recordCount()),
                                      firstNumbers(changed.fieldCount())));
         open(m_file, m_path, m_sharing, QIODevice::ReadWrite);

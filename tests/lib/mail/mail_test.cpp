@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QProcess>
 
 namespace vardel::test {
@@ -133,8 +134,22 @@ TEST_F(Mail, ARefusedMessageGoesToNobodyAndLeavesTheSessionUsable)
     EXPECT_EQ(received().first()["recipients"].toString(), "c@x.uy d@x.uy");
     EXPECT_EQ(received().first().value("attachments").toObject().keys(), QStringList{"server.pem"});
 
+    // Why the server failed is told in Spanish, with its own words where it refused.
+    const auto failure = [](const QString& to) {
+        try {
+            xmSend(to, "", "", "", "");
+        } catch (const Error& error) {
+            return error.message();
+        }
+        return QString{};
+    };
+    EXPECT_EQ(failure("nadie@x.uy"),
+              "Falló el servidor de correo del perfil Casa central: El servidor no aceptó "
+              "lo que se le envió, o se cortó la conexión (el servidor respondió: 550 "
+              "No such user).");
     stopServer();
-    EXPECT_THROW(xmSend("a@x.uy", "", "", "", ""), Error);
+    EXPECT_EQ(failure("a@x.uy"),
+              "Falló el servidor de correo del perfil Casa central: El servidor no acepta la conexión.");
     xmLogout();
     EXPECT_THROW(xmLogout(), Error);
 }
@@ -178,7 +193,12 @@ TEST_F(Mail, AFailedLogonLetsTheUserPickAProfileOnce)
     }
 
     set("PASSWORD", "otra");
-    const NextDialog user{pickFirst};
+    const NextDialog user{[&](QDialog& dialog) {
+        const QString reason = dialog.findChild<QLabel*>()->text();
+        EXPECT_TRUE(reason.contains("no aceptó el usuario o la contraseña (el servidor respondió: 535"))
+            << reason.toStdString();
+        pickFirst(dialog);
+    }};
     const zelvMail mail{"Casa central"};
     EXPECT_FALSE(mail.isActive());
     mail.newMessage("a@x.uy", "", "", "", "");

@@ -10,6 +10,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace vardel::test {
 namespace {
@@ -87,19 +88,24 @@ TEST_F(FormTest, APasteIsOneLineAndIsMeasuredOnWhatTheFieldKeeps)
         EXPECT_EQ(valueOf("name"), kept) << "the content is selected on entry";
     }
 
-    press("Tab Shift+Tab");
-    act([] { QApplication::clipboard()->setText("ab\tcd"); });
-    click("name", Qt::RightButton);
-    clickAt([] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        const QString shortcut = QKeySequence{QKeySequence::Paste}.toString(QKeySequence::NativeText);
-        for (QAction* entry : menu ? menu->actions() : QList<QAction*>{}) {
-            if (entry->text().endsWith(u'\t' + shortcut))
-                return std::pair{static_cast<QWidget*>(menu), menu->actionGeometry(entry).center()};
-        }
-        return std::pair<QWidget*, QPoint>{};
-    });
-    EXPECT_EQ(valueOf("name"), "AB CD") << "from the field's own menu";
+    // One right click opens the field's menu, whether the field had the focus or not.
+    for (const auto& [keys, pastedText, kept] :
+         {std::tuple{"Tab Shift+Tab", "ab\tcd", "AB CD"}, {"Tab", "xy", "XY   "}}) {
+        press(keys);
+        act([text = pastedText] { QApplication::clipboard()->setText(text); });
+        click("name", Qt::RightButton);
+        clickAt([] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            const QString shortcut = QKeySequence{QKeySequence::Paste}.toString(QKeySequence::NativeText);
+            for (QAction* entry : menu ? menu->actions() : QList<QAction*>{}) {
+                if (entry->text().endsWith(u'\t' + shortcut))
+                    return std::pair{static_cast<QWidget*>(menu), menu->actionGeometry(entry).center()};
+            }
+            return std::pair<QWidget*, QPoint>{};
+        });
+        EXPECT_EQ(valueOf("name"), kept) << "from the field's own menu, after " << keys;
+        EXPECT_EQ(focus(), "name");
+    }
 }
 
 TEST_F(FormTest, NumbersKeepToTheirMask)
@@ -195,6 +201,41 @@ TEST_F(FormTest, MenusWorkByMouseAndByAltKey)
     EXPECT_EQ(text("name"), "A");
     press("Alt+A Down Return");
     EXPECT_TRUE(hasReturned());
+}
+
+TEST_F(FormTest, EachMenuEntryShowsItsKey)
+{
+    const auto entries = [this](const QString& menu) {
+        return inspect([&](MainWindow& window) {
+            QStringList captions;
+            for (const QAction* pad : window.menuBar()->actions()) {
+                if (pad->text().remove(u'&') == menu) {
+                    for (const QAction* entry : pad->menu()->actions())
+                        captions << entry->text();
+                }
+            }
+            return captions;
+        });
+    };
+    const auto key = [](QKeyCombination key) { return QKeySequence{key}.toString(QKeySequence::NativeText); };
+    EXPECT_EQ(entries("Acciones"),
+              list("Confirmar\t" + key(Qt::ALT | Qt::Key_C), "Cerrar\t" + key(Qt::Key_Escape),
+                   "Panel Id On/Off\t" + key(Qt::Key_F2)));
+    EXPECT_EQ(entries("Ver"),
+              list("Primero\t" + key(Qt::CTRL | Qt::Key_Home), "Anterior\t" + key(Qt::Key_F7),
+                   "Siguiente\t" + key(Qt::Key_F8), "Ultimo\t" + key(Qt::CTRL | Qt::Key_End)));
+    EXPECT_EQ(entries("Ayuda"), list("Contenido\t" + key(Qt::Key_F1)));
+}
+
+TEST_F(FormTest, ABoxHasOnlyItsCloseBox)
+{
+    press("F9");
+    const Qt::WindowFlags flags =
+        inspect([](MainWindow&) { return QApplication::activeModalWidget()->windowFlags(); });
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << "without it the window manager adds its own";
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(answer(), "No anduvo.");
 }
 
 TEST_F(FormTest, AfterTheMenuBarTheFieldIsAsItWasAndTabGoesOn)

@@ -69,6 +69,7 @@ TextField::TextField(Form& form, Mask mask) : Field(form, *this), m_mask(mask)
     if (mask.type == ValueType::Text)
         setMaxLength(mask.width);
     setValue(mask.emptyValue());
+    setColours({});
 
     // Qt also reports keys that the mask refused, and those must leave the stored value untouched.
     connect(this, &QLineEdit::textChanged, [this] {
@@ -84,6 +85,18 @@ void TextField::setOpen(bool open)
     QPalette colours;
     if (!open)
         colours.setColor(QPalette::Base, palette().color(QPalette::Window));
+    setColours(colours);
+}
+
+void TextField::setColours(QPalette colours)
+{
+    // Only the control that has the focus looks selected. A field keeps its selection while a box, a dialog
+    // or the form above has the focus, as it must for when the focus comes back, but does not show it
+    // meanwhile.
+    for (const QPalette::ColorGroup group : {QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::Highlight, colours.color(group, QPalette::Base));
+        colours.setColor(group, QPalette::HighlightedText, colours.color(group, QPalette::Text));
+    }
     setPalette(colours);
 }
 
@@ -104,7 +117,7 @@ void TextField::showAsTitle()
     setFrame(false);
     QPalette colours;
     colours.setColor(QPalette::Base, Qt::transparent);
-    setPalette(colours);
+    setColours(colours);
 }
 
 bool TextField::canTakeFocus() const
@@ -226,13 +239,18 @@ bool TextField::event(QEvent* event)
 
 void TextField::contextMenuEvent(QContextMenuEvent* event)
 {
+    showMenuAt(event->globalPos());
+}
+
+void TextField::showMenuAt(QPoint place)
+{
     const std::unique_ptr<QMenu> menu{createStandardContextMenu()};
     // Its own entry would paste the text as it is.
     for (QAction* entry : menu->actions()) {
         if (disconnect(entry, nullptr, this, SLOT(paste())))
             connect(entry, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
     }
-    menu->exec(event->globalPos());
+    menu->exec(place);
 }
 
 void TextField::pasteFrom(QClipboard::Mode source)
@@ -250,6 +268,11 @@ bool TextField::takeMouse(const QMouseEvent& event)
             form().post([this] { pickValue(); });
         else
             whenFocused([this] { pickValue(); });
+        return true;
+    }
+    // Qt asks for the menu before the focus has come, so the menu waits for it.
+    if (pressed && event.button() == Qt::RightButton && !holdsFocus()) {
+        whenFocused([this, place = event.globalPosition().toPoint()] { showMenuAt(place); });
         return true;
     }
     if (pressed && !holdsFocus())

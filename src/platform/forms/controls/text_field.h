@@ -38,7 +38,10 @@ protected:
 
 private:
     bool holdsFocus() const;
+    void setColours(QPalette colours);
     void pasteFrom(QClipboard::Mode source);
+    /// The menu of cutting, copying and pasting.
+    void showMenuAt(QPoint place);
     bool makeRoomFor(QChar character);
     bool takeMouse(const QMouseEvent& event);
     void pickValue();

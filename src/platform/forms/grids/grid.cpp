@@ -42,6 +42,29 @@ Grid::Grid(Form& form, const GridDefinition& definition)
     setUpHeaders(definition.visibleRows);
     for (const GridColumn& column : definition.columns)
         addEditor(column);
+
+    // Some styles mark a selection that is not in use as they mark the one in use.
+    QPalette colours = palette();
+    if (colours.color(QPalette::Inactive, QPalette::Highlight) ==
+        colours.color(QPalette::Active, QPalette::Highlight)) {
+        const QColor base = colours.color(QPalette::Active, QPalette::Base);
+        const QColor mark = colours.color(QPalette::Active, QPalette::Highlight);
+        const auto mixed = [&](int of, int theOther) { return (of * 2 + theOther * 5) / 7; };
+        colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                         QColor{mixed(mark.red(), base.red()), mixed(mark.green(), base.green()),
+                                mixed(mark.blue(), base.blue())});
+        colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                         colours.color(QPalette::Active, QPalette::Text));
+        setPalette(colours);
+    }
+}
+
+void Grid::initViewItemOption(QStyleOptionViewItem* option) const
+{
+    QTableView::initViewItemOption(option);
+    // The current row is marked as a selection not in use while another control has the focus. Qt would go
+    // by its own focus, which the editor of a cell holds when the grid has the form's.
+    option->state.setFlag(QStyle::State_Active, isFocused() && isActiveWindow());
 }
 
 void Grid::setUpHeaders(int visibleRows)
@@ -173,6 +196,12 @@ void Grid::enter()
     setCurrent(m_row, m_column);
 }
 
+void Grid::leave()
+{
+    placeEditor();
+    viewport()->update();
+}
+
 void Grid::redraw()
 {
     if (TextField* cell = editor())
@@ -246,6 +275,10 @@ void Grid::showEvent(QShowEvent* event)
     const int room = std::max(total * 9 / 10, total + width() - m_size.width());
     for (int column = 0; column + 1 < std::ssize(wanted); ++column)
         setColumnWidth(column, wanted[column] * room / total);
+    // The last column takes what the others leave, which the form's scroll bar may still narrow. The header
+    // never makes it narrower than it was last set, which would otherwise be Qt's default of a hundred
+    // pixels, more than a short column at a small font wants.
+    setColumnWidth(lastColumn(), wanted.back() * 9 / 10);
     QTableView::showEvent(event);
 }
 

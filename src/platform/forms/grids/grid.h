@@ -28,7 +28,7 @@ public:
 
     void showFocus() override;
     void enter() override;
-    void leave() override { placeEditor(); }
+    void leave() override;
     bool takeKey(const Keystroke& stroke) override;
     void redraw() override;
     int helpTopic() const override;
@@ -65,6 +65,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void updateGeometries() override;
     void showEvent(QShowEvent* event) override;
+    void initViewItemOption(QStyleOptionViewItem* option) const override;
 
 private:
     void setUpHeaders(int visibleRows);

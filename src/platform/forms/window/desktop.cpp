@@ -26,8 +26,13 @@ void Desktop::centre(FormFrame& form) const
     // A form that is larger than the desktop is given all of it, and its body shrinks or scrolls.
     QSize wanted = form.sizeHint();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    if (wanted.height() > height())
+    if (wanted.height() > height()) {
+        // The scroll bar takes its width from the form's, so the labels must fit beside it, or a few pixels
+        // too many would make the form scroll sideways too.
+        form.fitInto(width() - scrollBar);
+        wanted = form.sizeHint();
         wanted.rwidth() += scrollBar;
+    }
     if (wanted.width() > width())
         wanted.rheight() += scrollBar;
     wanted = wanted.boundedTo(size());

@@ -2,6 +2,7 @@
 
 #include "platform/forms/form_definition.h"
 #include "platform/forms/window/pictures.h"
+#include "platform/values/text.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -16,8 +17,14 @@
 namespace vardel {
 namespace {
 
-constexpr int margin = 12;
 constexpr int spacing = 6;
+
+/// The room between the parts of a form, in proportion to its font: a small desktop's small font gets less,
+/// so that its screens fit it.
+int gapFor(const QFontMetrics& font)
+{
+    return std::max(3, font.height() * 2 / 5);
+}
 
 /// The caption and its boxes. Dragging it moves the form.
 class TitleBar : public QWidget {
@@ -177,7 +184,7 @@ void append(QBoxLayout& line, const std::vector<LineItem>& items, QString label 
     for (const LineItem& item : items) {
         if (const auto* text = std::get_if<QString>(&item)) {
             if (line.count() > 0)
-                line.addSpacing(spacing);
+                line.addSpacing(line.spacing());
             line.addWidget(labelOf(*text));
             label = *text;
             continue;
@@ -189,10 +196,10 @@ void append(QBoxLayout& line, const std::vector<LineItem>& items, QString label 
     }
 }
 
-QBoxLayout* lineOf(const std::vector<LineItem>& items, const QString& label = {})
+QBoxLayout* lineOf(const std::vector<LineItem>& items, int gap, const QString& label = {})
 {
     auto* line = new QHBoxLayout;
-    line->setSpacing(spacing);
+    line->setSpacing(gap);
     append(*line, items, label);
     line->addStretch();
     return line;
@@ -217,9 +224,12 @@ public:
         const qsizetype before = m_line.lastIndexOf(u' ', middle);
         const qsizetype after = m_line.indexOf(u' ', middle);
         const qsizetype at = before < 0 || (after >= 0 && after - middle < middle - before) ? after : before;
-        if (at <= 0 || text() != m_line)
+        // The blanks at the break are not drawn, however many the text has there.
+        const QString first = at > 0 ? trimRight(m_line.left(at)) : QString{};
+        const QString second = trimLeft(m_line.mid(at));
+        if (first.isEmpty() || second.isEmpty() || text() != m_line)
             return false;
-        setText(m_line.left(at) + u'\n' + m_line.mid(at + 1));
+        setText(first + u'\n' + second);
         return true;
     }
     void keepToOne() { setText(m_line); }
@@ -229,7 +239,11 @@ private:
 };
 
 FormFrame::FormFrame(const FormDefinition& definition, QWidget* parent)
-    : QFrame(parent), m_body(new QGridLayout), m_buttons(new QVBoxLayout), m_footer(new QHBoxLayout)
+    : QFrame(parent),
+      m_body(new QGridLayout),
+      m_buttons(new QVBoxLayout),
+      m_footer(new QHBoxLayout),
+      m_gap(gapFor(fontMetrics()))
 {
     setObjectName(definition.name);
     setWindowTitle(definition.caption);
@@ -248,8 +262,8 @@ FormFrame::FormFrame(const FormDefinition& definition, QWidget* parent)
 
     auto* banner = new Banner{definition.banner};
     m_banner = new QVBoxLayout{banner};
-    m_banner->setContentsMargins(margin, 8, margin, 8);
-    m_banner->setSpacing(spacing);
+    m_banner->setContentsMargins(2 * m_gap, m_gap + 2, 2 * m_gap, m_gap + 2);
+    m_banner->setSpacing(m_gap);
 
     auto* column = new QFrame;
     column->setFrameStyle(QFrame::StyledPanel);
@@ -258,15 +272,15 @@ FormFrame::FormFrame(const FormDefinition& definition, QWidget* parent)
     m_buttons->setSpacing(3);
     m_buttons->addStretch();
 
-    m_body->setSpacing(spacing);
+    m_body->setSpacing(m_gap);
     m_body->setColumnStretch(1, 1);
     auto* left = new QVBoxLayout;
     left->addLayout(m_body);
     left->addStretch();
     left->addLayout(m_footer);
     auto* middle = new QHBoxLayout;
-    middle->setContentsMargins(margin, margin, margin, margin);
-    middle->setSpacing(margin);
+    middle->setContentsMargins(2 * m_gap, 2 * m_gap, 2 * m_gap, 2 * m_gap);
+    middle->setSpacing(2 * m_gap);
     middle->addLayout(left, 1);
     middle->addWidget(column);
 
@@ -330,7 +344,7 @@ QSize FormFrame::sizeHint() const
 
 void FormFrame::addBannerLine(const std::vector<LineItem>& left, const std::vector<LineItem>& right)
 {
-    QBoxLayout* line = lineOf(left);
+    QBoxLayout* line = lineOf(left, m_gap);
     append(*line, right);
     m_banner->addLayout(line);
 }
@@ -340,12 +354,12 @@ void FormFrame::addLine(const QString& label, const std::vector<LineItem>& items
     const int row = m_body->rowCount();
     m_lineLabels.push_back(new LineLabel{label});
     m_body->addWidget(m_lineLabels.back(), row, 0);
-    m_body->addLayout(lineOf(items, label), row, 1);
+    m_body->addLayout(lineOf(items, m_gap, label), row, 1);
 }
 
 void FormFrame::addWideLine(const std::vector<LineItem>& items)
 {
-    m_body->addLayout(lineOf(items), m_body->rowCount(), 0, 1, 2);
+    m_body->addLayout(lineOf(items, m_gap), m_body->rowCount(), 0, 1, 2);
 }
 
 void FormFrame::addWide(QWidget& part)

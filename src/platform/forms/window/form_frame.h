@@ -62,6 +62,7 @@ private:
     QBoxLayout* m_footer;
     std::vector<LineLabel*> m_lineLabels;
     QSize m_designedSize;
+    int m_gap;
 };
 
 } // namespace vardel

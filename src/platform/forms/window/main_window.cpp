@@ -80,6 +80,7 @@ void MainWindow::push(Form& form)
 {
     if (!m_forms.empty())
         m_forms.back()->frame().setEnabled(false);
+    m_coveredMessages.push_back(m_messageLine->text());
     m_forms.push_back(&form);
     m_input.activeFormChanged();
 }
@@ -88,6 +89,9 @@ void MainWindow::pop()
 {
     m_forms.back()->frame().hide();
     m_forms.pop_back();
+    // What the closed screen said was about that screen; the one beneath gets back what it said.
+    m_messageLine->setText(m_coveredMessages.back());
+    m_coveredMessages.pop_back();
     m_input.activeFormChanged();
     if (!m_forms.empty())
         m_forms.back()->activate();

@@ -66,6 +66,8 @@ private:
     QLabel* m_modePanel;
     InputQueue m_input;
     std::vector<Form*> m_forms;
+    /// For each open form, the message line as it was when the form covered the one beneath.
+    std::vector<QString> m_coveredMessages;
     QString m_helpFile;
     QElapsedTimer m_sinceRepaint;
     MessagesInUse m_inUse{*this};

@@ -11,6 +11,8 @@
 namespace vardel {
 namespace {
 
+constexpr int leastTitlePixels = 15;
+
 struct Choice {
     Answer answer;
     const char* caption;
@@ -80,6 +82,9 @@ Answer showMessageBox(QWidget& parent, const MessageBox& box)
     dialog.setTextFormat(Qt::PlainText);
     // Where no window manager frames it, the box would melt into the form beneath.
     dialog.setStyleSheet("QMessageBox { border: 1px solid palette(shadow); }");
+    // A box is answered, not minimised or enlarged, so the window manager gives it only its close box.
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
 
     const std::vector<Choice> choices = choicesOf(box.buttons);
     QList<QAbstractButton*> buttons;
@@ -90,9 +95,13 @@ Answer showMessageBox(QWidget& parent, const MessageBox& box)
         buttons << button;
     }
     dialog.setEscapeButton(buttons.last());
-    // The title must not be clipped between the window's own buttons.
+    // The title must not be clipped between the window's own buttons. The window manager draws it in its
+    // own font, which does not follow the smaller one of a small desktop.
     auto* layout = static_cast<QGridLayout*>(dialog.layout());
-    const int titleWidth = dialog.fontMetrics().horizontalAdvance(box.title) * 6 / 5 + 140;
+    QFont titleFont = dialog.font();
+    titleFont.setBold(true);
+    titleFont.setPixelSize(std::max(QFontInfo{titleFont}.pixelSize(), leastTitlePixels));
+    const int titleWidth = QFontMetrics{titleFont}.horizontalAdvance(box.title) * 6 / 5 + 140;
     layout->addItem(new QSpacerItem{titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed},
                     layout->rowCount(), 0, 1, layout->columnCount());
     dialog.show();

@@ -92,7 +92,7 @@ QByteArray attachmentPart(const QString& path)
 {
     const auto bytes = fileBytes(path);
     if (!bytes)
-        throw Error(QString("No se puede leer el archivo adjunto %1.").arg(path));
+        throw Error(QString("No se puede leer el archivo adjunto %1.").arg(shownPath(path)));
 
     const QFileInfo info{hostPath(path)};
     QByteArray type = QMimeDatabase{}.mimeTypeForFile(info, QMimeDatabase::MatchExtension).name().toLatin1();

@@ -31,7 +31,7 @@ void converse(Transfer& transfer, const settings::MailProfile& profile)
     transfer.set(CURLOPT_LOW_SPEED_TIME, silenceSeconds);
     if (!transfer.run())
         throw Error(
-            QString("Falló el servidor de correo del perfil %1: %2").arg(profile.name, transfer.failure()));
+            QString("Falló el servidor de correo del perfil %1: %2.").arg(profile.name, transfer.failure()));
 }
 
 size_t readContent(char* target, size_t size, size_t count, void* content)
