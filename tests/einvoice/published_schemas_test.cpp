@@ -104,6 +104,45 @@ TEST_F(PublishedSchemas, AcceptAnInvoiceWhoseFiscalDataIsEncrypted)
     EXPECT_EQ(test::decryptedByRecipient(document), fiscalData);
 }
 
+TEST_F(PublishedSchemas, AnEncryptedInvoiceReadBackKeepsItsKey)
+{
+    test::TestCertificate{.base = "dgiprueba"}.write();
+    dgi_CFEDefType cfe;
+    fillCfe(cfe, cfe.efact);
+    QByteArray fiscalData = gettoken(cfe.toXml(), "Compl_Fiscal_Data", 1);
+    while (fiscalData.size() % 8 != 0)
+        fiscalData += ' ';
+    test::writeFile("signed.xml", expectAccepted(xtriple(cfe.toXml()), "CFEDGI.xsd", "CFE"));
+
+    dgi_CFEDefType read;
+    ASSERT_EQ(read.FromXml("signed.xml"), XmlFile::Read);
+    const QByteArray written = read.toXml();
+    const QByteArray signedAgain = expectAccepted(written, "CFEDGI.xsd", "CFE");
+    EXPECT_EQ(test::decryptedByRecipient(signedAgain), fiscalData);
+
+    // A program that fills the same members writes the same.
+    dgi_EncryptedDataType& encrypted = read.efact.compl_fiscal.encrypteddata;
+    const dgi_EncryptedDataType before = encrypted;
+    encrypted.Clear();
+    encrypted.type = "http://www.w3.org/2001/04/xmlenc#Element";
+    encrypted.encryptionmethod.algorithm = "http://www.w3.org/2001/04/xmlenc#tripledes-cbc";
+    auto& key = encrypted.keyinfo.encryptedkeys.add();
+    key.recipient = "name:CERT_DGI_EFACTURA";
+    key.encryptionmethod.algorithm = "http://www.w3.org/2001/04/xmlenc#rsa-1_5";
+    key.keyinfo.keynames.add("CERT_DGI_EFACTURA");
+    key.cipherdata.ciphervalue = before.keyinfo.encryptedkeys.Item(1)->cipherdata.ciphervalue;
+    encrypted.cipherdata.ciphervalue = before.cipherdata.ciphervalue;
+    EXPECT_EQ(read.toXml(), written);
+    EXPECT_TRUE(
+        written.contains("<EncryptedData xmlns=\"http://www.w3.org/2001/04/xmlenc#\" "
+                         "Type=\"http://www.w3.org/2001/04/xmlenc#Element\">\n"
+                         "<EncryptionMethod Algorithm=\"http://www.w3.org/2001/04/xmlenc#tripledes-cbc\">"
+                         "</EncryptionMethod>\n<KeyInfo xmlns=\"http://www.w3.org/2000/09/xmldsig#\">\n"
+                         "<EncryptedKey xmlns=\"http://www.w3.org/2001/04/xmlenc#\" "
+                         "Recipient=\"name:CERT_DGI_EFACTURA\">\n"))
+        << written.toStdString();
+}
+
 TEST_F(PublishedSchemas, AcceptBothEnvelopes)
 {
     dgi_EnvioCFE envelope;

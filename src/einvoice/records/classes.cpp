@@ -22,8 +22,8 @@ MemberAddress addressIn(xsdt& record)
 } // namespace
 
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define MEMBER(Type, name, element, item, always, summary)                                                   \
-    {u"" #name, u"" element, u"" item, always, Summary::summary, addressIn<Self, &Self::name>},
+#define MEMBER(Type, name, element, item, always, summary, form)                                             \
+    {u"" #name, u"" element, u"" item, always, Summary::summary, Form::form, addressIn<Self, &Self::name>},
 #define RECORD_CLASS(Class, element, space, isList, ...)                                                     \
     namespace rows_of_##Class                                                                                \
     {                                                                                                        \

@@ -13,6 +13,11 @@ namespace vardel::records {
 //     cfe.efact.detalle.items.add().nomitem = "Yerba";
 
 // NOLINTBEGIN(bugprone-macro-parentheses)
+// Declared first, since the key information of XML Signature may hold an encrypted key that holds it.
+#define MEMBER(...)
+#define RECORD_CLASS(Class, ...) struct Class;
+#include "einvoice/records/classes/all.def"
+
 #define MEMBER(Type, name, ...) Type name;
 #define RECORD_CLASS(Class, element, space, isList, ...)                                                     \
     struct Class final : xsdt {                                                                              \

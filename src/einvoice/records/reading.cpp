@@ -23,15 +23,16 @@ void addEntry(ValueCollection& values, const xml::Element& item)
     values.add(item.text());
 }
 
+void readText(QString& text, QString read, Keep keep)
+{
+    if (!xml::isWhiteSpace(read) && (keep == Keep::Last || xml::isWhiteSpace(text)))
+        text = std::move(read);
+}
+
 void readMember(xsdt& record, const Member& member, const xml::Element& element, Keep keep)
 {
     member.visit(
-        record, [](Version&) {},
-        [&](QString& text) {
-            QString read = element.text();
-            if (!xml::isWhiteSpace(read) && (keep == Keep::Last || xml::isWhiteSpace(text)))
-                text = std::move(read);
-        },
+        record, [](Version&) {}, [&](QString& text) { readText(text, element.text(), keep); },
         [&](Decimal& number) {
             const QString read = element.text();
             if (!xml::isWhiteSpace(read) && (keep == Keep::Last || number.isZero()))
@@ -52,14 +53,21 @@ void readMember(xsdt& record, const Member& member, const xml::Element& element,
 void readRecord(xsdt& record, const xml::Element& element, Keep keep)
 {
     const auto members = record.recordClass().members;
-    for (const Member& member : members)
+    for (const Member& member : members) {
         member.visit(
-            record, [&](Version& version) { version = element.attribute("version"); }, [](auto&) {});
+            record, [&](Version& version) { version = element.attribute(u"version"); },
+            [&](QString& text) {
+                if (member.form == Form::Attribute)
+                    readText(text, element.attribute(member.element).value_or(QString{}), keep);
+            },
+            [](auto&) {});
+    }
 
     for (auto child = element.firstChild(); child; child = child->nextSibling()) {
         const QLatin1StringView name = child->localName();
         for (const Member& member : members) {
-            if (name == member.element || (member.isCollection() && name == member.item))
+            const bool named = name == member.element || (member.isCollection() && name == member.item);
+            if (named && member.form != Form::Attribute)
                 readMember(record, member, *child, keep);
         }
     }

@@ -65,14 +65,16 @@ QString Element::text() const
     return text;
 }
 
-std::optional<QString> Element::attribute(const char* name) const
+std::optional<QString> Element::attribute(QStringView name) const
 {
-    const xmlAttr* found = xmlHasNsProp(m_node, reinterpret_cast<const xmlChar*>(name), nullptr);
-    if (!found)
-        return std::nullopt;
-    QString value;
-    appendText(value, found->children);
-    return value;
+    for (const xmlAttr* attribute = m_node->properties; attribute; attribute = attribute->next) {
+        if (!attribute->ns && QLatin1StringView{characters(attribute->name)} == name) {
+            QString value;
+            appendText(value, attribute->children);
+            return value;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Element> Element::firstChild() const

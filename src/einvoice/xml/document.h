@@ -21,7 +21,8 @@ public:
     QLatin1StringView localName() const;
     /// All the text inside it, blanks included.
     QString text() const;
-    std::optional<QString> attribute(const char* name) const;
+    /// The attribute of that name that belongs to no namespace.
+    std::optional<QString> attribute(QStringView name) const;
 
     // Both pass over whatever is not an element.
     std::optional<Element> firstChild() const;

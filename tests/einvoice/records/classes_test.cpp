@@ -49,7 +49,7 @@ TEST(RecordClasses, NoMemberIsMissing)
                 [&](xsdt&) { ++parts; }, [&](auto&) { ++collections; });
         }
     }
-    EXPECT_EQ((std::vector{texts, numbers, parts, collections}), (std::vector{431, 319, 171, 104}));
+    EXPECT_EQ((std::vector{texts, numbers, parts, collections}), (std::vector{431, 319, 171, 105}));
 }
 
 TEST(RecordClasses, TheMetadataTableDescribesEveryClassButTheLists)
