@@ -143,6 +143,21 @@ TEST_F(PublishedSchemas, AnEncryptedInvoiceReadBackKeepsItsKey)
         << written.toStdString();
 }
 
+TEST_F(PublishedSchemas, AByteThatIsNotUtf8CostsNoLetters)
+{
+    dgi_CFEDefType cfe;
+    fillCfe(cfe, cfe.efact);
+    cfe.efact.encabezado.emisor.rznsoc = "Señor Peña y Cía.";
+    cfe.efact.detalle.items.Item(1)->nomitem = "Café";
+    QByteArray text = cfe.toXml();
+    ASSERT_TRUE(text.contains("<DscItem>"));
+    text.insert(text.indexOf("<DscItem>") + 9, '\xFF');
+
+    const QByteArray document = expectAccepted(text, "CFEDGI.xsd", "CFE");
+    EXPECT_TRUE(document.contains("<RznSoc>Senor Pena y Cia.</RznSoc>")) << document.toStdString();
+    EXPECT_TRUE(document.contains("<NomItem>Cafe</NomItem>"));
+}
+
 TEST_F(PublishedSchemas, AcceptBothEnvelopes)
 {
     dgi_EnvioCFE envelope;
@@ -155,9 +170,9 @@ TEST_F(PublishedSchemas, AcceptBothEnvelopes)
 
     EnvioCFE_entreEmpresas interchange;
     test::fill(interchange, {"CFE"});
-    interchange.cfe_adendas.remove(); // signing keeps nothing that lies between two CFEs
     interchange.cfe_adendas.Item(1)->cfe = invoice;
-    expectAccepted(interchange, "EnvioCFE_entreEmpresas.xsd", "CFE");
+    interchange.cfe_adendas.Item(2)->cfe = ticket;
+    expectAccepted(interchange, "EnvioCFE_entreEmpresas.xsd", "CFE", 2);
 }
 
 TEST_F(PublishedSchemas, AcceptBothAcknowledgements)

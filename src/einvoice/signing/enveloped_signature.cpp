@@ -95,13 +95,18 @@ QString signDocument(const QString& document, const QString& tag, const Signer& 
     const ElementSigner elementSigner{tag, signer};
     const QStringView text{clean};
     QString result = QStringView{text.begin(), elements.front().begin()}.toString();
+    const QChar* previousEnd = elements.front().begin();
     for (const QStringView whole : elements) {
+        const QStringView between{previousEnd, whole.begin()};
+        if (!xml::isWhiteSpace(between))
+            result += between;
         const auto signedElement = elementSigner.sign(whole);
         if (!signedElement)
             return {};
         result += *signedElement;
+        previousEnd = whole.end();
     }
-    return result += QStringView{elements.back().end(), text.end()};
+    return result += QStringView{previousEnd, text.end()};
 }
 
 } // namespace vardel::signing

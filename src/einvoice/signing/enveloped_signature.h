@@ -10,7 +10,8 @@ namespace vardel::signing {
 /// The element with its start tag in the fixed form, and a Signature before its end tag.
 QString signElement(QStringView element, const QString& tag, const Signer& signer);
 
-/// The cleaned document with each `tag` element signed, and without the text between two of them.
+/// The cleaned document with each `tag` element signed in its place. Between two of them, white space alone
+/// is dropped, and anything else stays: the adendas of an interchange envelope, say.
 QString signDocument(const QString& document, const QString& tag, const Signer& signer);
 
 } // namespace vardel::signing
