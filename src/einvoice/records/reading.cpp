@@ -4,8 +4,10 @@
 #include "einvoice/records/metadata.h"
 #include "einvoice/xml/document.h"
 #include "einvoice/xml/markup.h"
-#include "lib/system/file_strings.h"
+#include "platform/host/files.h"
 #include "platform/host/paths.h"
+
+#include <malloc.h>
 
 namespace vardel::records {
 namespace {
@@ -50,7 +52,11 @@ void readMember(xsdt& record, const Member& member, const xml::Element& element,
         });
 }
 
-void readRecord(xsdt& record, const xml::Element& element, Keep keep)
+/// Whether the children of the element are freed once they are read, so that the tree shrinks as the records
+/// grow.
+enum class Children { Kept, Freed };
+
+void readRecord(xsdt& record, const xml::Element& element, Keep keep, Children children = Children::Kept)
 {
     const auto members = record.recordClass().members;
     for (const Member& member : members) {
@@ -63,13 +69,17 @@ void readRecord(xsdt& record, const xml::Element& element, Keep keep)
             [](auto&) {});
     }
 
-    for (auto child = element.firstChild(); child; child = child->nextSibling()) {
+    for (auto child = element.firstChild(); child;) {
         const QLatin1StringView name = child->localName();
         for (const Member& member : members) {
             const bool named = name == member.element || (member.isCollection() && name == member.item);
             if (named && member.form != Form::Attribute)
                 readMember(record, member, *child, keep);
         }
+        const auto next = child->nextSibling();
+        if (children == Children::Freed)
+            child->free();
+        child = next;
     }
 }
 
@@ -79,10 +89,21 @@ XmlFile xsdt::FromXml(const QString& path)
 {
     if (!fileExists(path))
         return XmlFile::Missing;
-    const auto document = xml::Document::parse(ReadStringfromFile(path));
-    if (!document)
+    // As ReadStringfromFile opens it, but the parser reads it bit by bit.
+    QFile file{hostPath(path)};
+    if (!file.open(QIODevice::ReadOnly) || !holdFile(file, Sharing::Shared))
         return XmlFile::NotXml;
-    readRecord(*this, document->documentElement(), Keep::Last);
+    {
+        const auto document = xml::Document::read(file);
+        if (!document)
+            return XmlFile::NotXml;
+        readRecord(*this, document->documentElement(), Keep::Last, Children::Freed);
+    }
+    // The tree of a large file took many times its size, which the heap would otherwise keep. That of a
+    // small one is left to the next read.
+    constexpr qint64 largeFile = 4'000'000;
+    if (file.size() >= largeFile)
+        malloc_trim(0);
     return XmlFile::Read;
 }
 
