@@ -323,17 +323,56 @@ Element Document::documentElement() const
     return Element{xmlDocGetRootElement(m_document.get())};
 }
 
+namespace {
+
+std::optional<QByteArray> canonicalFormOf(xmlDoc* document)
+{
+    xmlChar* written = nullptr;
+    const int size = xmlC14NDocDumpMemory(document, nullptr, XML_C14N_1_0, nullptr, 0, &written);
+    const CHandle<xmlChar, freeBytes> canonical{written};
+    if (size < 0)
+        return std::nullopt;
+    return QByteArray{characters(canonical.get()), size};
+}
+
+} // namespace
+
 std::optional<QByteArray> Document::canonicalForm() const
 {
     if ((m_document->properties & XML_DOC_NSVALID) == 0)
         return std::nullopt;
     const auto silence = silenceErrors();
-    xmlChar* written = nullptr;
-    const int size = xmlC14NDocDumpMemory(m_document.get(), nullptr, XML_C14N_1_0, nullptr, 0, &written);
-    const CHandle<xmlChar, freeBytes> canonical{written};
-    if (size < 0)
+    return canonicalFormOf(m_document.get());
+}
+
+std::optional<std::vector<QByteArray>> Document::canonicalFormsOfChildren() const
+{
+    if ((m_document->properties & XML_DOC_NSVALID) == 0)
         return std::nullopt;
-    return QByteArray{characters(canonical.get()), size};
+    const auto silence = silenceErrors();
+    xmlDoc* document = m_document.get();
+    xmlNode* root = xmlDocGetRootElement(document);
+    xmlNode* const first = document->children;
+    xmlNode* const last = document->last;
+    // Each child in turn stands where the document element stood, as it would in a document of its own.
+    std::vector<QByteArray> forms;
+    for (xmlNode* child = xmlFirstElementChild(root); child; child = xmlNextElementSibling(child)) {
+        xmlNode* const previous = child->prev;
+        xmlNode* const next = child->next;
+        child->parent = reinterpret_cast<xmlNode*>(document);
+        child->prev = child->next = nullptr;
+        document->children = document->last = child;
+        auto form = canonicalFormOf(document);
+        child->parent = root;
+        child->prev = previous;
+        child->next = next;
+        document->children = first;
+        document->last = last;
+        if (!form)
+            return std::nullopt;
+        forms.push_back(std::move(*form));
+    }
+    return forms;
 }
 
 void Document::release(xmlDoc* document)

@@ -7,6 +7,7 @@
 class QIODevice;
 
 #include <optional>
+#include <vector>
 
 // NOLINTBEGIN(bugprone-reserved-identifier): libxml2's own names, declared so that callers need not include
 // it.
@@ -57,6 +58,9 @@ public:
     Element documentElement() const;
     /// Canonical XML 1.0, without comments. Nothing when the document breaks the rules of namespaces.
     std::optional<QByteArray> canonicalForm() const;
+    /// The same of each child element of the document element, taken as a document of its own; the
+    /// document element must declare no namespace and have no attribute.
+    std::optional<std::vector<QByteArray>> canonicalFormsOfChildren() const;
 
 private:
     explicit Document(_xmlDoc* document) : m_document(document) {}
