@@ -32,10 +32,8 @@ MemberAddress addressIn(xsdt& record)
     }                                                                                                        \
     constinit const RecordClass Class::metadata{                                                             \
         u"" #Class, u"" element, Namespace::space, isList, rows_of_##Class::members, create<Class>};         \
-    Class::Class() : xsdt(metadata)                                                                          \
-    {                                                                                                        \
-        Init();                                                                                              \
-    }
+    Class::Class() : xsdt(metadata, {u"" element}) {}                                                        \
+    Class::Class(PlacedAs place) : xsdt(metadata, place) {}
 #include "einvoice/records/classes/all.def"
 
 std::span<const RecordClass* const> recordClasses()

@@ -27,7 +27,7 @@ enum class Summary { Any, Ordinary, Contingency };
 /// How a member stands in its record's element.
 enum class Form {
     Element,
-    /// An attribute of the record's element, as the W3C schemas have some.
+    /// An attribute of the record's element: the version, and those that the W3C schemas have.
     Attribute,
     /// A collection whose items stand inside their wrapper, whatever its name.
     Wrapped,

@@ -52,6 +52,19 @@ void readMember(xsdt& record, const Member& member, const xml::Element& element,
         });
 }
 
+/// The same as `name == expected`, but the many names of other lengths are told apart without a call.
+bool isName(QLatin1StringView name, QStringView expected)
+{
+    return name.size() == expected.size() && name == expected;
+}
+
+/// Whether the member reads a child element of that name.
+bool reads(const Member& member, QLatin1StringView name)
+{
+    return member.form != Form::Attribute &&
+           (isName(name, member.element) || (member.isCollection() && isName(name, member.item)));
+}
+
 /// Whether the children of the element are freed once they are read, so that the tree shrinks as the records
 /// grow.
 enum class Children { Kept, Freed };
@@ -60,21 +73,28 @@ void readRecord(xsdt& record, const xml::Element& element, Keep keep, Children c
 {
     const auto members = record.recordClass().members;
     for (const Member& member : members) {
+        if (member.form != Form::Attribute)
+            continue;
         member.visit(
             record, [&](Version& version) { version = element.attribute(u"version"); },
             [&](QString& text) {
-                if (member.form == Form::Attribute)
-                    readText(text, element.attribute(member.element).value_or(QString{}), keep);
+                readText(text, element.attribute(member.element).value_or(QString{}), keep);
             },
             [](auto&) {});
     }
 
+    // No two members of a class read elements of the same name, and the elements mostly come in the order of
+    // the members: the search for each begins at the member that read the one before.
+    std::size_t start = 0;
     for (auto child = element.firstChild(); child;) {
         const QLatin1StringView name = child->localName();
-        for (const Member& member : members) {
-            const bool named = name == member.element || (member.isCollection() && name == member.item);
-            if (named && member.form != Form::Attribute)
-                readMember(record, member, *child, keep);
+        for (std::size_t tried = 0, index = start; tried < members.size(); ++tried) {
+            if (reads(members[index], name)) {
+                readMember(record, members[index], *child, keep);
+                start = index;
+                break;
+            }
+            index = index + 1 == members.size() ? 0 : index + 1;
         }
         const auto next = child->nextSibling();
         if (children == Children::Freed)

@@ -25,9 +25,11 @@ void writeRecord(xml::Writer& writer, const xsdt& record, Place place = Place::I
 Version versionOf(const xsdt& record)
 {
     Version found;
-    for (const Member& member : record.recordClass().members)
-        member.visit(
-            record, [&](const Version& version) { found = version; }, [](const auto&) {});
+    for (const Member& member : record.recordClass().members) {
+        if (member.form == Form::Attribute)
+            member.visit(
+                record, [&](const Version& version) { found = version; }, [](const auto&) {});
+    }
     return found;
 }
 
@@ -114,10 +116,12 @@ void writeRecord(xml::Writer& writer, const xsdt& record, Place place, Context a
         inside.space = recordClass.space;
     }
     for (const Member& member : recordClass.members) {
+        if (member.form != Form::Attribute)
+            continue;
         member.visit(
             record,
             [&](const QString& value) {
-                if (member.form == Form::Attribute && !xml::isWhiteSpace(value))
+                if (!xml::isWhiteSpace(value))
                     writer.attribute(member.element.toString(), value);
             },
             [](const auto&) {});
