@@ -12,7 +12,8 @@ namespace vardel::xml {
 /// document of its own. Nothing when it is not well-formed.
 std::optional<QByteArray> canonicalForm(QByteArrayView element);
 
-/// The same for several elements, parsed together; nothing when one of them is not well-formed.
+/// The same for several elements: those that are canonical as written are taken so, and the others parsed
+/// together. Nothing when one of them is not well-formed.
 std::optional<std::vector<QByteArray>> canonicalForms(std::span<const QByteArrayView> elements);
 
 } // namespace vardel::xml
