@@ -9,6 +9,9 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <array>
+
 namespace vardel::records {
 namespace {
 
@@ -31,15 +34,33 @@ void readText(QString& text, QString read, Keep keep)
         text = std::move(read);
 }
 
+void readNumber(Decimal& number, QStringView read, Keep keep)
+{
+    if (!xml::isWhiteSpace(read) && (keep == Keep::Last || number.isZero()))
+        number = Decimal::leading(read);
+}
+
+/// The text of a number is mostly short and in ASCII, and is then read from the parser's bytes, without a
+/// string of its own.
+void readNumber(Decimal& number, const xml::Element& element, Keep keep)
+{
+    std::array<char16_t, 64> characters;
+    const auto bytes = element.onlyText();
+    if (bytes && bytes->size() <= static_cast<qsizetype>(characters.size()) &&
+        std::all_of(bytes->begin(), bytes->end(),
+                    [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        std::copy(bytes->begin(), bytes->end(), characters.begin());
+        readNumber(number, QStringView{characters.data(), bytes->size()}, keep);
+    } else {
+        readNumber(number, element.text(), keep);
+    }
+}
+
 void readMember(xsdt& record, const Member& member, const xml::Element& element, Keep keep)
 {
     member.visit(
         record, [](Version&) {}, [&](QString& text) { readText(text, element.text(), keep); },
-        [&](Decimal& number) {
-            const QString read = element.text();
-            if (!xml::isWhiteSpace(read) && (keep == Keep::Last || number.isZero()))
-                number = Decimal::leading(read);
-        },
+        [&](Decimal& number) { readNumber(number, element, keep); },
         [&](xsdt& part) { part.FromNode(element); },
         [&](auto& collection) {
             if (element.localName() == member.item) {

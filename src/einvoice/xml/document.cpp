@@ -91,26 +91,30 @@ public:
         m_atStart = false;
         const char* at = bytes.data();
         const char* const end = at + bytes.size();
+        // In locals, which the compiler need not write back before it reads each byte.
+        State state = m_state;
+        int attributes = m_attributes;
+        int repeats = m_repeats;
         while (at < end) {
             const char byte = *at;
-            switch (m_state) {
+            switch (state) {
             case State::Text:
                 at = find(at, end, '<');
                 if (at < end) {
-                    m_state = State::Markup;
+                    state = State::Markup;
                     ++at;
                 }
                 continue;
             case State::Markup:
-                m_state = byte == '!'   ? State::Declaration
-                          : byte == '?' ? State::Instruction
-                          : byte == '/' ? State::Other
-                                        : State::StartTag;
-                m_attributes = 0;
-                m_repeats = 0;
+                state = byte == '!'   ? State::Declaration
+                        : byte == '?' ? State::Instruction
+                        : byte == '/' ? State::Other
+                                      : State::StartTag;
+                attributes = 0;
+                repeats = 0;
                 break;
             case State::Declaration:
-                m_state = byte == '-' ? State::Comment : byte == '[' ? State::CData : State::Other;
+                state = byte == '-' ? State::Comment : byte == '[' ? State::CData : State::Other;
                 break;
             case State::StartTag:
                 while (at < end && *at != '"' && *at != '\'' && *at != '>')
@@ -119,40 +123,43 @@ public:
                     continue;
                 if (*at == '"' || *at == '\'') {
                     m_quote = *at;
-                    m_state = State::Quoted;
-                    if (++m_attributes > maxAttributes)
+                    state = State::Quoted;
+                    if (++attributes > maxAttributes)
                         return !(m_refused = true);
                 } else {
-                    m_state = State::Text;
+                    state = State::Text;
                 }
                 break;
             case State::Quoted:
                 at = find(at, end, m_quote);
                 if (at < end) {
-                    m_state = State::StartTag;
+                    state = State::StartTag;
                     ++at;
                 }
                 continue;
             case State::Comment:
             case State::CData:
             case State::Instruction: {
-                const char repeated = m_state == State::Comment ? '-' : m_state == State::CData ? ']' : '?';
-                const int wanted = m_state == State::Instruction ? 1 : 2;
-                if (byte == '>' && m_repeats >= wanted)
-                    m_state = State::Text;
-                m_repeats = byte == repeated ? m_repeats + 1 : 0;
+                const char repeated = state == State::Comment ? '-' : state == State::CData ? ']' : '?';
+                const int wanted = state == State::Instruction ? 1 : 2;
+                if (byte == '>' && repeats >= wanted)
+                    state = State::Text;
+                repeats = byte == repeated ? repeats + 1 : 0;
                 break;
             }
             case State::Other:
                 at = find(at, end, '>');
                 if (at < end) {
-                    m_state = State::Text;
+                    state = State::Text;
                     ++at;
                 }
                 continue;
             }
             ++at;
         }
+        m_state = state;
+        m_attributes = attributes;
+        m_repeats = repeats;
         return true;
     }
 
@@ -162,8 +169,13 @@ private:
 
     enum class State { Text, Markup, Declaration, StartTag, Quoted, Comment, CData, Instruction, Other };
 
+    /// Most texts and tags are short: a few bytes are looked at before the library's search is called.
     static const char* find(const char* from, const char* end, char wanted)
     {
+        for (const char* const near = end - from > 16 ? from + 16 : end; from < near; ++from) {
+            if (*from == wanted)
+                return from;
+        }
         const void* found = std::memchr(from, wanted, static_cast<std::size_t>(end - from));
         return found ? static_cast<const char*>(found) : end;
     }
@@ -245,6 +257,16 @@ QString Element::text() const
     QString text;
     appendText(text, m_node->children);
     return text;
+}
+
+std::optional<QByteArrayView> Element::onlyText() const
+{
+    const xmlNode* only = m_node->children;
+    if (!only)
+        return QByteArrayView{};
+    if (only->next || only->type != XML_TEXT_NODE)
+        return std::nullopt;
+    return QByteArrayView{characters(only->content)};
 }
 
 void Element::free() const

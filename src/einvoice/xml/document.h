@@ -24,6 +24,8 @@ public:
     QLatin1StringView localName() const;
     /// All the text inside it, blanks included.
     QString text() const;
+    /// The same in UTF-8, without a copy, when it holds nothing but one text or nothing at all.
+    std::optional<QByteArrayView> onlyText() const;
     /// The attribute of that name that belongs to no namespace.
     std::optional<QString> attribute(QStringView name) const;
 
