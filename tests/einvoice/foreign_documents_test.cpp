@@ -124,9 +124,9 @@ TEST_F(ForeignDocuments, AreWrittenBackAsTheyWereAndSignedValidly)
 
         const QByteArray signedText = xCryptoSign(1, written, kind->signedTag);
         // A byte that is not UTF-8 is dropped alone: the letters around it are cleaned as they were.
-        const qsizetype text = written.indexOf("<NomItem>") + 9;
-        if (text > 9) {
-            EXPECT_EQ(xCryptoSign(1, QByteArray{written}.insert(text, '\xFF'), kind->signedTag), signedText);
+        if (const qsizetype name = written.indexOf("<NomItem>"); name >= 0) {
+            const QByteArray spoilt = QByteArray{written}.insert(name + 9, '\xFF');
+            EXPECT_EQ(xCryptoSign(1, spoilt, kind->signedTag), signedText);
         }
         const test::ToolResult validation = test::runTool(
             "xmllint", {"--noout", "--nonet", "--schema", schemas.filePath(kind->schema), "-"}, signedText);

@@ -4,10 +4,10 @@
 
 #include <QString>
 
-class QIODevice;
-
 #include <optional>
 #include <vector>
+
+class QIODevice;
 
 // NOLINTBEGIN(bugprone-reserved-identifier): libxml2's own names, declared so that callers need not include
 // it.
