@@ -106,6 +106,7 @@ TEST_F(RecordReading, WhiteSpaceBetweenTagsIsLeftOutAndTextIsKept)
     SDT1 record;
     ASSERT_EQ(read(record, "<a>\n\t<Att2> x\n</Att2>\r\n<b/> \n</a>"), XmlFile::Read);
     EXPECT_EQ(record.att2, " x\n");
+    // So is an element with as many attributes as a reader takes.
     ASSERT_EQ(read(record, "<a" + manyAttributes(256) + "><Att2>x</Att2></a>"), XmlFile::Read);
     EXPECT_EQ(record.att2, "x");
 }
