@@ -38,7 +38,7 @@ QByteArray interchangeText(const QByteArray& envelope, const QString& observatio
         "<X509Certificate>" + value("X509Certificate") + "</X509Certificate>",
         "</Caratula>",
         "<CFE_Adenda>",
-        xml::firstElement(envelope, u"CFE").toByteArray(),
+        xml::firstElement(envelope, "CFE").toByteArray(),
         "<Adenda>",
         xml::textElement("Observaciones", observations).toUtf8(),
         xml::textElement("Notas", notes).toUtf8(),

@@ -83,12 +83,12 @@ QByteArray xCryptoUtils::SignXML(const QByteArray& document, const QString& tag,
 {
     if (includeCertificate == 1)
         includebase64cert = true;
-    return m_signer ? signing::signDocument(charactersOf(document), tag, *m_signer).toUtf8() : QByteArray{};
+    return m_signer ? signing::signDocument(document, tag, *m_signer) : QByteArray{};
 }
 
 QByteArray xCryptoUtils::SignTag2(const QByteArray& element, const QString& tag) const
 {
-    return m_signer ? signing::signElement(charactersOf(element), tag, *m_signer).toUtf8() : QByteArray{};
+    return m_signer ? signing::signElement(charactersOf(element).toUtf8(), tag, *m_signer) : QByteArray{};
 }
 
 QByteArray xCryptoUtils::SignSoap(const QByteArray& payload, const QString& operation) const

@@ -37,7 +37,8 @@ public:
 
     // The three give UTF-8, and an empty result when what they are to sign is not well-formed XML.
 
-    /// The document cleaned to ASCII, with every `tag` element signed. What lies between two is dropped.
+    /// The document cleaned to ASCII, with every `tag` element signed in its place. White space alone between
+    /// two of them is dropped.
     QByteArray SignXML(const QByteArray& document, const QString& tag, int includeCertificate);
     /// One element signed, without cleaning.
     QByteArray SignTag2(const QByteArray& element, const QString& tag) const;

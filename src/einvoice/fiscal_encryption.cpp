@@ -66,7 +66,7 @@ std::optional<QString> encrypted(QByteArray text)
 
 QByteArray xtriple(const QByteArray& document)
 {
-    const QByteArrayView element = xml::firstElement(document, u"Compl_Fiscal_Data");
+    const QByteArrayView element = xml::firstElement(document, "Compl_Fiscal_Data");
     const auto replacement = element.isEmpty() ? std::nullopt : encrypted(element.toByteArray());
     if (!replacement)
         return document;

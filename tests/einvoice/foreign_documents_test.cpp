@@ -1,6 +1,6 @@
 // Real documents of another issuer: each is read into the record that its root element names, written back
-// and compared with what it was, signed, and put before xmllint with the tax authority's schemas and before
-// xmlsec1.
+// and compared with what it was, signed whole, and put before xmllint with the tax authority's schemas and
+// before xmlsec1.
 
 #include "einvoice/records/class_table.h"
 #include "einvoice/records/classes.h"
@@ -45,22 +45,6 @@ struct Sample {
     /// an older edition of the schemas.
     QByteArray inheritedError;
 };
-
-/// Signs the CFEs of a written document. Signing keeps nothing that lies between two CFEs, so those of an
-/// interchange envelope are signed one at a time, each in its place beside its adenda.
-QByteArray signedCfes(const xsdt& record, const QByteArray& written, const QByteArray& tag)
-{
-    const auto* interchange = dynamic_cast<const EnvioCFE_entreEmpresas*>(&record);
-    if (!interchange)
-        return xCryptoSign(1, written, tag);
-    QByteArray text = written;
-    for (int index = 1; index <= interchange->cfe_adendas.count(); ++index) {
-        const QByteArray item = interchange->cfe_adendas.Item(index)->toString();
-        EXPECT_TRUE(text.contains(item));
-        text.replace(item, xCryptoSign(1, item, tag));
-    }
-    return text;
-}
 
 /// Whether every error that xmllint gives names the inherited one.
 testing::AssertionResult onlyInherited(const test::ToolResult& validation, const QByteArray& inherited)
@@ -138,7 +122,12 @@ TEST_F(ForeignDocuments, AreWrittenBackAsTheyWereAndSignedValidly)
                               unheld);
         EXPECT_EQ(comparison.status, 0) << comparison.output.toStdString() << comparison.errors.toStdString();
 
-        const QByteArray signedText = signedCfes(*record, written, kind->signedTag);
+        const QByteArray signedText = xCryptoSign(1, written, kind->signedTag);
+        // A byte that is not UTF-8 is dropped alone: the letters around it are cleaned as they were.
+        if (const qsizetype name = written.indexOf("<NomItem>"); name >= 0) {
+            const QByteArray spoilt = QByteArray{written}.insert(name + 9, '\xFF');
+            EXPECT_EQ(xCryptoSign(1, spoilt, kind->signedTag), signedText);
+        }
         const test::ToolResult validation = test::runTool(
             "xmllint", {"--noout", "--nonet", "--schema", schemas.filePath(kind->schema), "-"}, signedText);
         if (inheritedError.isEmpty())
@@ -150,6 +139,9 @@ TEST_F(ForeignDocuments, AreWrittenBackAsTheyWereAndSignedValidly)
         EXPECT_EQ(elements.size(), signatures);
         for (const QByteArray& element : elements)
             EXPECT_TRUE(test::signatureVerifies(element, session.certificate.file()));
+        // Each CFE is signed in its place, beside its adenda.
+        EXPECT_EQ(signedText.count("<CFE_Adenda>"), written.count("<CFE_Adenda>"));
+        EXPECT_EQ(signedText.count("</CFE>\n<Adenda>"), written.count("</CFE>\n<Adenda>"));
 
         // Spoilt, the same document loads nothing.
         const qsizetype rootStart = original.startsWith("<?") ? original.indexOf("?>") + 2 : 0;
@@ -164,6 +156,23 @@ TEST_F(ForeignDocuments, AreWrittenBackAsTheyWereAndSignedValidly)
             EXPECT_TRUE(untouched->esNulo());
         }
     }
+}
+
+TEST_F(ForeignDocuments, AnInterchangeEnvelopeWithoutAdendasKeepsItsPlaces)
+{
+    test::writeFile("original.xml", test::readFile(samples.filePath("Sob_219999830019_20160623_2.xml")));
+    EnvioCFE_entreEmpresas envelope;
+    ASSERT_EQ(envelope.FromXml("original.xml"), XmlFile::Read);
+    for (int index = 1; index <= envelope.cfe_adendas.count(); ++index)
+        envelope.cfe_adendas.Item(index)->adenda.Clear();
+
+    const QByteArray signedText = xCryptoSign(1, envelope.toXml(), "CFE");
+    EXPECT_EQ(signedText.count("<CFE_Adenda>\n<CFE xmlns="), 8);
+    EXPECT_EQ(signedText.count("</CFE>\n</CFE_Adenda>"), 8);
+    const QByteArrayList elements = test::signedElements(signedText);
+    EXPECT_EQ(elements.size(), 8);
+    for (const QByteArray& element : elements)
+        EXPECT_TRUE(test::signatureVerifies(element, session.certificate.file()));
 }
 
 } // namespace

@@ -104,6 +104,60 @@ TEST_F(PublishedSchemas, AcceptAnInvoiceWhoseFiscalDataIsEncrypted)
     EXPECT_EQ(test::decryptedByRecipient(document), fiscalData);
 }
 
+TEST_F(PublishedSchemas, AnEncryptedInvoiceReadBackKeepsItsKey)
+{
+    test::TestCertificate{.base = "dgiprueba"}.write();
+    dgi_CFEDefType cfe;
+    fillCfe(cfe, cfe.efact);
+    QByteArray fiscalData = gettoken(cfe.toXml(), "Compl_Fiscal_Data", 1);
+    while (fiscalData.size() % 8 != 0)
+        fiscalData += ' ';
+    test::writeFile("signed.xml", expectAccepted(xtriple(cfe.toXml()), "CFEDGI.xsd", "CFE"));
+
+    dgi_CFEDefType read;
+    ASSERT_EQ(read.FromXml("signed.xml"), XmlFile::Read);
+    const QByteArray written = read.toXml();
+    const QByteArray signedAgain = expectAccepted(written, "CFEDGI.xsd", "CFE");
+    EXPECT_EQ(test::decryptedByRecipient(signedAgain), fiscalData);
+
+    // A program that fills the same members writes the same.
+    dgi_EncryptedDataType& encrypted = read.efact.compl_fiscal.encrypteddata;
+    const dgi_EncryptedDataType before = encrypted;
+    encrypted.Clear();
+    encrypted.type = "http://www.w3.org/2001/04/xmlenc#Element";
+    encrypted.encryptionmethod.algorithm = "http://www.w3.org/2001/04/xmlenc#tripledes-cbc";
+    auto& key = encrypted.keyinfo.encryptedkeys.add();
+    key.recipient = "name:CERT_DGI_EFACTURA";
+    key.encryptionmethod.algorithm = "http://www.w3.org/2001/04/xmlenc#rsa-1_5";
+    key.keyinfo.keynames.add("CERT_DGI_EFACTURA");
+    key.cipherdata.ciphervalue = before.keyinfo.encryptedkeys.Item(1)->cipherdata.ciphervalue;
+    encrypted.cipherdata.ciphervalue = before.cipherdata.ciphervalue;
+    EXPECT_EQ(read.toXml(), written);
+    EXPECT_TRUE(
+        written.contains("<EncryptedData xmlns=\"http://www.w3.org/2001/04/xmlenc#\" "
+                         "Type=\"http://www.w3.org/2001/04/xmlenc#Element\">\n"
+                         "<EncryptionMethod Algorithm=\"http://www.w3.org/2001/04/xmlenc#tripledes-cbc\">"
+                         "</EncryptionMethod>\n<KeyInfo xmlns=\"http://www.w3.org/2000/09/xmldsig#\">\n"
+                         "<EncryptedKey xmlns=\"http://www.w3.org/2001/04/xmlenc#\" "
+                         "Recipient=\"name:CERT_DGI_EFACTURA\">\n"))
+        << written.toStdString();
+}
+
+TEST_F(PublishedSchemas, AByteThatIsNotUtf8CostsNoLetters)
+{
+    dgi_CFEDefType cfe;
+    fillCfe(cfe, cfe.efact);
+    cfe.efact.encabezado.emisor.rznsoc = "Señor Peña y Cía.";
+    cfe.efact.detalle.items.Item(1)->nomitem = "Café";
+    QByteArray text = cfe.toXml();
+    ASSERT_TRUE(text.contains("<DscItem>"));
+    text.insert(text.indexOf("<DscItem>") + 9, '\xFF');
+
+    const QByteArray document = expectAccepted(text, "CFEDGI.xsd", "CFE");
+    EXPECT_TRUE(document.contains("<RznSoc>Senor Pena y Cia.</RznSoc>")) << document.toStdString();
+    EXPECT_TRUE(document.contains("<NomItem>Cafe</NomItem>"));
+}
+
 TEST_F(PublishedSchemas, AcceptBothEnvelopes)
 {
     dgi_EnvioCFE envelope;
@@ -116,9 +170,9 @@ TEST_F(PublishedSchemas, AcceptBothEnvelopes)
 
     EnvioCFE_entreEmpresas interchange;
     test::fill(interchange, {"CFE"});
-    interchange.cfe_adendas.remove(); // signing keeps nothing that lies between two CFEs
     interchange.cfe_adendas.Item(1)->cfe = invoice;
-    expectAccepted(interchange, "EnvioCFE_entreEmpresas.xsd", "CFE");
+    interchange.cfe_adendas.Item(2)->cfe = ticket;
+    expectAccepted(interchange, "EnvioCFE_entreEmpresas.xsd", "CFE", 2);
 }
 
 TEST_F(PublishedSchemas, AcceptBothAcknowledgements)

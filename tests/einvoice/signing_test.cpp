@@ -70,20 +70,22 @@ TEST_F(Signing, CanonicalTextGetsExactlyTheFixedLayout)
     EXPECT_FALSE(signatureVerifies(QByteArray{result}.replace(">7<", ">8<"), session.certificate.file()));
 }
 
-TEST_F(Signing, EveryElementIsSignedInOrderWhateverItsStartTag)
+TEST_F(Signing, EveryElementIsSignedInItsPlaceWhateverItsStartTag)
 {
     const QByteArray result = xCryptoSign(1,
                                           "<Envio><CFEs>5</CFEs>\n"
-                                          "<CFE>1</CFE>\n"
+                                          "<CFE>1</CFE>\n \t"
                                           "<CFE version=\"1.0\">2</CFE><!-- <CFE>no</CFE> -->"
-                                          "<CFE\nid=\"x\">3</CFE >dropped"
-                                          "<CFE/>"
-                                          "<CFE>5</CFE>\n</Envio>",
+                                          "<CFE\nid=\"x\">3</CFE >kept<a>"
+                                          "<CFE/></a>\n<a>"
+                                          "<CFE>5</CFE></a>\n</Envio>",
                                           "CFE");
 
+    // White space alone between two elements is dropped.
     EXPECT_EQ(withoutSignatures(result), "<Envio><CFEs>5</CFEs>\n" + startTag + "1</CFE>" +
-                                             startTagWithVersion + "2</CFE>" + startTag + "3</CFE>" +
-                                             startTag + "</CFE>" + startTag + "5</CFE>\n</Envio>");
+                                             startTagWithVersion + "2</CFE><!-- <CFE>no</CFE> -->" +
+                                             startTag + "3</CFE>kept<a>" + startTag + "</CFE></a>\n<a>" +
+                                             startTag + "5</CFE></a>\n</Envio>");
     expectSigned(result, 5);
 }
 

@@ -33,9 +33,8 @@ xmlNode* child(xmlNode* parent, const char* name)
 }
 
 /// Does what a verifier does: parses the element, takes its signature out and digests the rest.
-void checkDigest(QStringView element)
+void checkDigest(QByteArrayView bytes)
 {
-    const QByteArray bytes = element.toUtf8();
     const CHandle<xmlDoc, xmlFreeDoc> document{
         xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, XML_PARSE_NOWARNING)};
     require(document != nullptr);
@@ -57,15 +56,14 @@ void fuzz(const QByteArray& input)
     // The smallest key, because the time belongs to the text.
     static const signing::Signer signer{pki::RsaKey::of(pki::RsaKey::Handle{EVP_RSA_gen(512)}).value(),
                                         "QUJD", "O=Peña & Hijos", "1"};
-    const QString text = charactersOf(input);
-
-    if (const QString result = signing::signElement(text, "CFE", signer); !result.isEmpty())
+    if (const QByteArray result = signing::signElement(charactersOf(input).toUtf8(), "CFE", signer);
+        !result.isEmpty())
         checkDigest(result);
 
-    if (const QString result = signing::signDocument(text, "CFE", signer); !result.isEmpty()) {
-        const auto signedElements = xml::findElements(result, u"CFE").elements;
-        require(signedElements.size() == xml::findElements(signing::cleaned(text), u"CFE").elements.size());
-        for (const QStringView element : signedElements)
+    if (const QByteArray result = signing::signDocument(input, "CFE", signer); !result.isEmpty()) {
+        const auto signedElements = xml::findElements(result, "CFE").elements;
+        require(signedElements.size() == xml::findElements(signing::cleaned(input), "CFE").elements.size());
+        for (const QByteArrayView element : signedElements)
             checkDigest(element);
     }
 }

@@ -1,12 +1,14 @@
 #include "einvoice/pki/rsa_key.h"
 
 #include "einvoice/pki/bytes.h"
+#include "einvoice/pki/ciphers.h"
 #include "einvoice/pki/decpki.h"
 #include "einvoice/pki/failure.h"
 #include "einvoice/pki/pass_phrase.h"
 
 #include <openssl/core_names.h>
 #include <openssl/decoder.h>
+#include <openssl/rsa.h>
 #include <openssl/x509.h>
 
 namespace vardel::pki {
@@ -92,12 +94,21 @@ bool RsaKey::hasPublicHalf(const RsaKey& publicKey) const
 
 std::optional<QByteArray> RsaKey::sign(QByteArrayView message) const
 {
-    const CHandle<EVP_MD_CTX, EVP_MD_CTX_free> context{EVP_MD_CTX_new()};
+    if (!m_signing) {
+        CHandle<EVP_PKEY_CTX, EVP_PKEY_CTX_free> context{EVP_PKEY_CTX_new(m_key.get(), nullptr)};
+        if (!context || EVP_PKEY_sign_init(context.get()) != 1 ||
+            EVP_PKEY_CTX_set_rsa_padding(context.get(), RSA_PKCS1_PADDING) != 1 ||
+            EVP_PKEY_CTX_set_signature_md(context.get(), EVP_sha1()) != 1)
+            return fail(Failure::OperationFailed);
+        m_signing = std::move(context);
+    }
+    const auto digest = sha1(message);
     QByteArray signature(EVP_PKEY_get_size(m_key.get()), Qt::Uninitialized);
     size_t size = signature.size();
-    if (!context || EVP_DigestSignInit(context.get(), nullptr, EVP_sha1(), nullptr, m_key.get()) != 1 ||
-        EVP_DigestSign(context.get(), output(signature), &size, input(message), message.size()) != 1)
+    if (!digest ||
+        EVP_PKEY_sign(m_signing.get(), output(signature), &size, input(*digest), digest->size()) != 1)
         return fail(Failure::OperationFailed);
+    signature.truncate(static_cast<qsizetype>(size));
     return signature;
 }
 

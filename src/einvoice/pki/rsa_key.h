@@ -38,6 +38,8 @@ private:
     explicit RsaKey(Handle key) : m_key(std::move(key)) {}
 
     Handle m_key;
+    /// Made at the first signature and kept for the next: making it takes about as long as hashing a CFE.
+    mutable CHandle<EVP_PKEY_CTX, EVP_PKEY_CTX_free> m_signing;
 };
 
 } // namespace vardel::pki

@@ -22,8 +22,8 @@ MemberAddress addressIn(xsdt& record)
 } // namespace
 
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define MEMBER(Type, name, element, item, always, summary)                                                   \
-    {u"" #name, u"" element, u"" item, always, Summary::summary, addressIn<Self, &Self::name>},
+#define MEMBER(Type, name, element, item, always, summary, form)                                             \
+    {u"" #name, u"" element, u"" item, always, Summary::summary, Form::form, addressIn<Self, &Self::name>},
 #define RECORD_CLASS(Class, element, space, isList, ...)                                                     \
     namespace rows_of_##Class                                                                                \
     {                                                                                                        \
@@ -32,10 +32,8 @@ MemberAddress addressIn(xsdt& record)
     }                                                                                                        \
     constinit const RecordClass Class::metadata{                                                             \
         u"" #Class, u"" element, Namespace::space, isList, rows_of_##Class::members, create<Class>};         \
-    Class::Class() : xsdt(metadata)                                                                          \
-    {                                                                                                        \
-        Init();                                                                                              \
-    }
+    Class::Class() : xsdt(metadata, {u"" element}) {}                                                        \
+    Class::Class(PlacedAs place) : xsdt(metadata, place) {}
 #include "einvoice/records/classes/all.def"
 
 std::span<const RecordClass* const> recordClasses()

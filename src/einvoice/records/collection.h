@@ -16,6 +16,7 @@ public:
 
     // As a record does, a collection keeps its element name when it is moved from or assigned to.
     NumberedEntries() = default;
+    explicit NumberedEntries(PlacedAs item) : _xmlname(item.name()) {}
     NumberedEntries(const NumberedEntries&) = default;
     NumberedEntries(NumberedEntries&& other) noexcept : m_places(std::move(other.m_places))
     {
@@ -58,6 +59,10 @@ private:
 class RecordCollection : public NumberedEntries<xsdt, std::unique_ptr<xsdt>> {
 public:
     explicit RecordCollection(const RecordClass& itemClass) : m_itemClass(&itemClass) {}
+    RecordCollection(const RecordClass& itemClass, PlacedAs item)
+        : NumberedEntries(item), m_itemClass(&itemClass)
+    {
+    }
     RecordCollection(const RecordCollection& other);
     RecordCollection(RecordCollection&&) noexcept = default;
     RecordCollection& operator=(RecordCollection other) noexcept;
@@ -79,6 +84,7 @@ private:
 /// Plain texts, each written as an element.
 class ValueCollection : public NumberedEntries<QString, std::optional<QString>> {
 public:
+    using NumberedEntries::NumberedEntries;
     void add(QString value) { m_places.emplace_back(std::move(value)); }
     /// Puts each value at the same place of the target.
     void CopyTo(ValueCollection& target) const;
@@ -91,6 +97,7 @@ template <typename Entry>
 class sdtCollection : public RecordCollection {
 public:
     sdtCollection() : RecordCollection(Entry::metadata) {}
+    explicit sdtCollection(PlacedAs item) : RecordCollection(Entry::metadata, item) {}
 
     using RecordCollection::add;
     /// Appends the record, an empty one by default, and gives the entry to be filled further.
@@ -105,6 +112,8 @@ public:
 
 template <>
 class sdtCollection<QString> : public ValueCollection {
+public:
+    using ValueCollection::ValueCollection;
 };
 
 } // namespace vardel::records

@@ -24,6 +24,15 @@ using MemberAddress = std::variant<QString*, Decimal*, Version*, xsdt*, RecordCo
 /// One class serves both kinds, so the kind belongs to the summary's place in the report.
 enum class Summary { Any, Ordinary, Contingency };
 
+/// How a member stands in its record's element.
+enum class Form {
+    Element,
+    /// An attribute of the record's element: the version, and those that the W3C schemas have.
+    Attribute,
+    /// A collection whose items stand inside their wrapper, whatever its name.
+    Wrapped,
+};
+
 struct Member {
     QStringView name;
     /// For a collection, the element around its items.
@@ -34,11 +43,13 @@ struct Member {
     /// For a member record, the kind of summary that it is; for a number, the kind of summary that requires
     /// it, and where it is written also when 0.
     Summary summary;
+    Form form;
     MemberAddress (*addressIn)(xsdt& record);
 
     bool isCollection() const { return !item.isEmpty(); }
-    /// A wrapper whose name begins with that of its items, such as their plural, is not written.
-    bool writesWrapper() const { return !element.startsWith(item); }
+    /// A wrapper whose name begins with that of its items, such as their plural, is not written unless the
+    /// collection is `Wrapped`.
+    bool writesWrapper() const { return form == Form::Wrapped || !element.startsWith(item); }
 
     /// Calls the handler that takes a reference to this member of `record`, const if the record is.
     template <typename Record, typename... Handlers>

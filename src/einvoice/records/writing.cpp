@@ -11,18 +11,25 @@ namespace vardel::records {
 namespace {
 
 /// Only a document's own element declares its namespace, and only there is an empty text ever written.
+/// Inside it, the XML Signature and XML Encryption classes declare theirs where it changes.
 enum class Place { Document, Inner };
 
-/// `summary` is the kind of the daily report's summary in which the record stands.
-void writeRecord(xml::Writer& writer, const xsdt& record, Place place = Place::Inner,
-                 Summary summary = Summary::Any);
+/// Where a record is written: in which namespace, and in what kind of the daily report's summary.
+struct Context {
+    Namespace space = Namespace::None;
+    Summary summary = Summary::Any;
+};
+
+void writeRecord(xml::Writer& writer, const xsdt& record, Place place = Place::Inner, Context around = {});
 
 Version versionOf(const xsdt& record)
 {
     Version found;
-    for (const Member& member : record.recordClass().members)
-        member.visit(
-            record, [&](const Version& version) { found = version; }, [](const auto&) {});
+    for (const Member& member : record.recordClass().members) {
+        if (member.form == Form::Attribute)
+            member.visit(
+                record, [&](const Version& version) { found = version; }, [](const auto&) {});
+    }
     return found;
 }
 
@@ -42,15 +49,7 @@ bool holdsRequired(const xsdt& record, Summary summary)
     });
 }
 
-void writeEntries(xml::Writer& writer, const RecordCollection& records)
-{
-    for (int index = 1; index <= records.count(); ++index) {
-        if (const xsdt* record = records.Item(index))
-            writeRecord(writer, *record);
-    }
-}
-
-void writeEntries(xml::Writer& writer, const ValueCollection& values)
+void writeEntries(xml::Writer& writer, const ValueCollection& values, Context /*around*/)
 {
     for (int index = 1; index <= values.count(); ++index) {
         if (const QString* value = values.Item(index))
@@ -58,46 +57,77 @@ void writeEntries(xml::Writer& writer, const ValueCollection& values)
     }
 }
 
-void writeMember(xml::Writer& writer, const xsdt& record, const Member& member, Place place, Summary summary)
+void writeEntries(xml::Writer& writer, const RecordCollection& records, Context around)
+{
+    for (int index = 1; index <= records.count(); ++index) {
+        if (const xsdt* record = records.Item(index))
+            writeRecord(writer, *record, Place::Inner, around);
+    }
+}
+
+void writeMember(xml::Writer& writer, const xsdt& record, const Member& member, Place place, Context around)
 {
     member.visit(
         record, [](const Version&) {},
         [&](const QString& text) {
             const bool wanted =
                 !xml::isWhiteSpace(text) || (member.writtenWhenEmpty && place == Place::Document);
-            if (wanted && member.element != u"signature")
+            if (wanted && member.form == Form::Element && member.element != u"signature")
                 writer.element(member.element, text);
         },
         [&](const Decimal& number) {
-            if (!number.isZero() || member.writtenWhenEmpty || requiredIn(member, summary))
+            if (!number.isZero() || member.writtenWhenEmpty || requiredIn(member, around.summary))
                 writer.element(member.element, number.toString());
         },
         [&](const xsdt& part) {
-            const Summary inside = member.summary == Summary::Any ? summary : member.summary;
-            if (!part.esNulo() || holdsRequired(part, inside))
+            const Context inside{around.space,
+                                 member.summary == Summary::Any ? around.summary : member.summary};
+            if (!part.esNulo() || holdsRequired(part, inside.summary))
                 writeRecord(writer, part, Place::Inner, inside);
         },
         [&](const auto& collection) {
             const bool wrapped = !collection.esNulo() && member.writesWrapper();
             if (wrapped)
                 writer.startElement(member.element);
-            writeEntries(writer, collection);
+            writeEntries(writer, collection, around);
             if (wrapped)
                 writer.endElement();
         });
 }
 
-void writeRecord(xml::Writer& writer, const xsdt& record, Place place, Summary summary)
+/// Whether the class belongs to one of the W3C standards, whose elements stand in their own namespaces.
+bool ofTheW3c(const xsdt& record)
+{
+    const Namespace space = record.recordClass().space;
+    return space == Namespace::Signature || space == Namespace::Encryption;
+}
+
+void writeRecord(xml::Writer& writer, const xsdt& record, Place place, Context around)
 {
     if (record._xmlname.isEmpty())
         return;
     writer.startElement(record._xmlname);
     if (const Version version = versionOf(record))
         writer.attribute("version", *version);
-    if (place == Place::Document)
+    const RecordClass& recordClass = record.recordClass();
+    Context inside = around;
+    if (place == Place::Document || (ofTheW3c(record) && recordClass.space != around.space)) {
         writer.attribute("xmlns", record._xmlnspace());
-    for (const Member& member : record.recordClass().members)
-        writeMember(writer, record, member, place, summary);
+        inside.space = recordClass.space;
+    }
+    for (const Member& member : recordClass.members) {
+        if (member.form != Form::Attribute)
+            continue;
+        member.visit(
+            record,
+            [&](const QString& value) {
+                if (!xml::isWhiteSpace(value))
+                    writer.attribute(member.element.toString(), value);
+            },
+            [](const auto&) {});
+    }
+    for (const Member& member : recordClass.members)
+        writeMember(writer, record, member, place, inside);
     writer.endElement();
 }
 
@@ -113,24 +143,26 @@ QByteArray xsdt::toXml() const
     return text;
 }
 
+// Without a declaration of their own: the holder that writes them in has it.
+
 QByteArray xsdt::toString() const
 {
     xml::Writer writer;
-    writeRecord(writer, *this);
+    writeRecord(writer, *this, Place::Inner, {.space = recordClass().space});
     return writer.utf8();
 }
 
 QByteArray RecordCollection::toString() const
 {
     xml::Writer writer;
-    writeEntries(writer, *this);
+    writeEntries(writer, *this, {.space = itemClass().space});
     return writer.utf8();
 }
 
 QByteArray ValueCollection::toString() const
 {
     xml::Writer writer;
-    writeEntries(writer, *this);
+    writeEntries(writer, *this, {});
     return writer.utf8();
 }
 

@@ -10,29 +10,6 @@
 #include <algorithm>
 
 namespace vardel::records {
-namespace {
-
-/// Shares the characters of a literal: a CFE names some 150 records and collections as it is created.
-QString fromLiteral(QStringView literal)
-{
-    return QString::fromRawData(literal.data(), literal.size());
-}
-
-} // namespace
-
-xsdt::xsdt(const RecordClass& recordClass) : _xmlname(fromLiteral(recordClass.element)), m_class(&recordClass)
-{
-}
-
-void xsdt::Init()
-{
-    for (const Member& member : m_class->members) {
-        member.visit(
-            *this, [](QString&) {}, [](Decimal&) {}, [](Version& version) { version.emplace(); },
-            [&](xsdt& record) { record._xmlname = fromLiteral(member.element); },
-            [&](auto& collection) { collection._xmlname = fromLiteral(member.item); });
-    }
-}
 
 QString xsdt::_xmlnspace() const
 {

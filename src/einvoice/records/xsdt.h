@@ -12,6 +12,17 @@ namespace vardel::records {
 
 struct RecordClass;
 
+/// The element in which a holder places a member record, or each item of a member collection: a literal,
+/// whose characters the name shares.
+struct PlacedAs {
+    QStringView element;
+
+    QString name() const
+    {
+        return QString{QString::DataPointer::fromRawData(element.utf16(), element.size())};
+    }
+};
+
 /// How FromXml ended. Unless it is `Read`, the record is as it was.
 enum class XmlFile { Missing, NotXml, Read };
 
@@ -53,13 +64,10 @@ public:
     void FromNode(const xml::Element& element);
 
 protected:
-    explicit xsdt(const RecordClass& recordClass);
+    xsdt(const RecordClass& recordClass, PlacedAs place) : _xmlname(place.name()), m_class(&recordClass) {}
     // The element name belongs to the record's place: neither a move from it nor an assignment changes it.
     xsdt(const xsdt&) = default;
     xsdt& operator=(const xsdt&) noexcept { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
-
-    /// Gives the member records and collections the element names of their places.
-    void Init();
 
 private:
     const RecordClass* m_class;

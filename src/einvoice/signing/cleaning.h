@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 namespace vardel::signing {
 
-/// The document in plain ASCII: accented vowels and ñ lose their marks, and every other character above
-/// 127 is deleted, as are tabs, carriage returns, apostrophes, loose accents and bare ampersands.
-/// References to the ampersand and the angle brackets stay; any other counts as its character.
-QString cleaned(QStringView document);
+/// The document, in Latin-1 or UTF-8 as charactersOf reads it, in plain ASCII: accented vowels and ñ lose
+/// their marks, and every other character above 127 is deleted, as are tabs, carriage returns, apostrophes,
+/// loose accents and bare ampersands. References to the ampersand and the angle brackets stay; any other
+/// counts as its character.
+QByteArray cleaned(QByteArrayView document);
 
 } // namespace vardel::signing

@@ -15,29 +15,45 @@ namespace {
 using xml::attribute;
 using xml::element;
 
+bool isWhiteSpace(QByteArrayView text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char byte) { return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n'; });
+}
+
 /// Signs the elements of one name; what their signatures share is put together once.
 class ElementSigner {
 public:
-    ElementSigner(QString tag, const Signer& signer) : m_tag(std::move(tag)), m_signer(signer) {}
+    ElementSigner(const QString& tag, const Signer& signer) : m_tag(tag.toUtf8()), m_signer(signer) {}
 
-    /// `whole` is an element as findElements gives it.
-    std::optional<QString> sign(QStringView whole) const
+    /// Appends the element to `text`, with its start tag in the fixed form and its end tag plain, but
+    /// otherwise as it was written. `whole` is an element as findElements gives it.
+    void appendRewritten(QByteArray& text, QByteArrayView whole) const
     {
-        const QStringView startTag = whole.first(xml::tagLength(whole));
-        const qsizetype contentEnd = std::max(whole.lastIndexOf(u"</"), startTag.size());
-        const QString content = whole.first(contentEnd).sliced(startTag.size()).toString();
-        const QString attributes =
-            startTag.contains(u"version=") ? m_namespaces + attribute("version", "1.0") : m_namespaces;
-
-        // The text goes out as it was written, but a verifier digests its canonical form.
-        const auto canonical = xml::canonicalForm(element(m_tag, content, attributes));
-        const auto parts = canonical ? signing::sign(*canonical, m_profile, m_signer) : std::nullopt;
-        if (!parts)
-            return std::nullopt;
-        const QString signature = element("Signature", parts->signedInfo + parts->signatureValue + m_keyInfo,
-                                          attribute("xmlns", xml::id::signature));
-        return element(m_tag, content + signature, attributes);
+        const QByteArrayView startTag = whole.first(xml::tagLength(whole));
+        const qsizetype contentEnd = std::max(whole.lastIndexOf("</"), startTag.size());
+        text.append('<').append(m_tag).append(m_namespaces);
+        if (startTag.contains("version="))
+            text.append(R"( version="1.0")");
+        text.append('>').append(whole.first(contentEnd).sliced(startTag.size()));
+        text.append("</").append(m_tag).append('>');
     }
+
+    /// Appends the rewritten element to `text` with its signature, made over the canonical form that a
+    /// verifier digests.
+    bool appendSigned(QByteArray& text, QByteArrayView rewritten, const QByteArray& canonical) const
+    {
+        const auto parts = sign(canonical, m_profile, m_signer);
+        if (!parts)
+            return false;
+        const qsizetype endTag = m_tag.size() + 3;
+        text.append(rewritten.chopped(endTag)).append(m_signatureStart).append(parts->signedInfo);
+        text.append(parts->signatureValue).append(m_keyInfo).append(rewritten.last(endTag));
+        return true;
+    }
+
+    /// About what a signature takes.
+    qsizetype signatureSize() const { return 2048 + m_keyInfo.size(); }
 
 private:
     static QString schemaNamespaces()
@@ -45,19 +61,22 @@ private:
         return attribute("xmlns:xsd", xml::id::schema) + attribute("xmlns:xsi", xml::id::schemaInstance);
     }
 
-    static QString keyInfo(const Signer& signer)
+    static QByteArray keyInfo(const Signer& signer)
     {
         const QString issuerSerial =
             element("X509IssuerSerial", xml::textElement("X509IssuerName", signer.issuerName) +
                                             element("X509SerialNumber", signer.serialNumber));
-        return element("KeyInfo", element("X509Data", issuerSerial + element("X509Certificate",
-                                                                             signer.certificateBase64)));
+        const QString data =
+            element("X509Data", issuerSerial + element("X509Certificate", signer.certificateBase64));
+        return (element("KeyInfo", data) + "</Signature>").toUtf8();
     }
 
-    QString m_tag;
+    QByteArray m_tag;
     const Signer& m_signer;
-    QString m_namespaces = attribute("xmlns", settings::cfeNamespace()) + schemaNamespaces();
-    QString m_keyInfo = keyInfo(m_signer);
+    QByteArray m_namespaces = (attribute("xmlns", settings::cfeNamespace()) + schemaNamespaces()).toUtf8();
+    QByteArray m_signatureStart = ("<Signature" + attribute("xmlns", xml::id::signature) + ">").toUtf8();
+    /// With the end of the Signature.
+    QByteArray m_keyInfo = keyInfo(m_signer);
     SignatureProfile m_profile{
         // Canonical XML repeats on SignedInfo the declarations that it inherits from the element.
         .moreNamespaces = schemaNamespaces(),
@@ -70,38 +89,66 @@ private:
 
 } // namespace
 
-QString signElement(QStringView element, const QString& tag, const Signer& signer)
+QByteArray signElement(QByteArrayView element, const QString& tag, const Signer& signer)
 {
-    const auto found = xml::findElements(element, tag).elements;
+    const auto found = xml::findElements(element, tag.toUtf8()).elements;
     if (found.empty())
         return {};
-    const QStringView before{element.begin(), found.front().begin()};
-    const QStringView after{found.front().end(), element.end()};
-    if (!xml::isWhiteSpace(before) || !xml::isWhiteSpace(after))
+    const QByteArrayView before{element.begin(), found.front().begin()};
+    const QByteArrayView after{found.front().end(), element.end()};
+    if (!isWhiteSpace(before) || !isWhiteSpace(after))
         return {};
-    const auto signedElement = ElementSigner{tag, signer}.sign(found.front());
-    return signedElement ? *signedElement + after.toString() : QString{};
+    const ElementSigner elementSigner{tag, signer};
+    QByteArray rewritten;
+    elementSigner.appendRewritten(rewritten, found.front());
+    const auto canonical = xml::canonicalForm(rewritten);
+    QByteArray result;
+    if (!canonical || !elementSigner.appendSigned(result, rewritten, *canonical))
+        return {};
+    return result.append(after);
 }
 
-QString signDocument(const QString& document, const QString& tag, const Signer& signer)
+QByteArray signDocument(QByteArrayView document, const QString& tag, const Signer& signer)
 {
-    const QString clean = cleaned(document);
-    const auto [elements, balanced] = xml::findElements(clean, tag);
+    const QByteArray clean = cleaned(document);
+    const auto [elements, balanced] = xml::findElements(clean, tag.toUtf8());
     if (!balanced)
         return {};
     if (elements.empty())
         return clean;
 
+    // The rewritten elements one after the other, each a view into the same text.
     const ElementSigner elementSigner{tag, signer};
-    const QStringView text{clean};
-    QString result = QStringView{text.begin(), elements.front().begin()}.toString();
-    for (const QStringView whole : elements) {
-        const auto signedElement = elementSigner.sign(whole);
-        if (!signedElement)
-            return {};
-        result += *signedElement;
+    QByteArray together;
+    together.reserve(clean.size() + static_cast<qsizetype>(elements.size()) * 256);
+    std::vector<qsizetype> ends;
+    for (const QByteArrayView whole : elements) {
+        elementSigner.appendRewritten(together, whole);
+        ends.push_back(together.size());
     }
-    return result += QStringView{elements.back().end(), text.end()};
+    std::vector<QByteArrayView> rewritten;
+    for (std::size_t index = 0; index < ends.size(); ++index) {
+        const qsizetype start = index == 0 ? 0 : ends[index - 1];
+        rewritten.push_back(QByteArrayView{together}.sliced(start, ends[index] - start));
+    }
+    const auto canonical = xml::canonicalForms(rewritten);
+    if (!canonical)
+        return {};
+
+    QByteArray result;
+    result.reserve(together.size() + clean.size() - elements.back().size() +
+                   static_cast<qsizetype>(elements.size()) * elementSigner.signatureSize());
+    result.append(QByteArrayView{clean.begin(), elements.front().begin()});
+    const char* previousEnd = elements.front().begin();
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+        const QByteArrayView between{previousEnd, elements[index].begin()};
+        if (!isWhiteSpace(between))
+            result.append(between);
+        if (!elementSigner.appendSigned(result, rewritten[index], (*canonical)[index]))
+            return {};
+        previousEnd = elements[index].end();
+    }
+    return result.append(QByteArrayView{previousEnd, clean.end()});
 }
 
 } // namespace vardel::signing

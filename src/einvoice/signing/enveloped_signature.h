@@ -2,15 +2,16 @@
 
 #include "einvoice/signing/signer.h"
 
-// Enveloped XML signatures. Each verifies when its element is taken as a document of its own.
-// Both routines give the empty text when an element to be signed is not well-formed.
+// Enveloped XML signatures, in UTF-8. Each verifies when its element is taken as a document of its own.
+// Both routines give the empty result when an element to be signed is not well-formed.
 
 namespace vardel::signing {
 
 /// The element with its start tag in the fixed form, and a Signature before its end tag.
-QString signElement(QStringView element, const QString& tag, const Signer& signer);
+QByteArray signElement(QByteArrayView element, const QString& tag, const Signer& signer);
 
-/// The cleaned document with each `tag` element signed, and without the text between two of them.
-QString signDocument(const QString& document, const QString& tag, const Signer& signer);
+/// The cleaned document with each `tag` element signed in its place. Between two of them, white space alone
+/// is dropped, and anything else stays: the adendas of an interchange envelope, say.
+QByteArray signDocument(QByteArrayView document, const QString& tag, const Signer& signer);
 
 } // namespace vardel::signing

@@ -28,10 +28,12 @@ std::optional<SignatureParts> sign(const QByteArray& canonicalBytes, const Signa
                                            method("SignatureMethod", xml::id::rsaSha1) + reference,
                                        attribute("xmlns", xml::id::signature) + profile.moreNamespaces);
 
-    const auto value = signer.privatekey.sign(signedInfo.toUtf8());
+    QByteArray signedBytes = signedInfo.toUtf8();
+    const auto value = signer.privatekey.sign(signedBytes);
     if (!value)
         return std::nullopt;
-    return SignatureParts{signedInfo, element("SignatureValue", value->toBase64())};
+    return SignatureParts{std::move(signedBytes),
+                          "<SignatureValue>" + value->toBase64() + "</SignatureValue>"};
 }
 
 } // namespace vardel::signing

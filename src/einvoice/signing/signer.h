@@ -22,11 +22,12 @@ struct SignatureProfile {
     QString transforms;
 };
 
+/// In ASCII.
 struct SignatureParts {
     /// The SignedInfo element, exactly as it was signed.
-    QString signedInfo;
+    QByteArray signedInfo;
     /// The SignatureValue element.
-    QString signatureValue;
+    QByteArray signatureValue;
 };
 
 /// Signs the canonical form of what the profile's URI refers to.

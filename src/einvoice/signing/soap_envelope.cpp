@@ -36,7 +36,8 @@ QString soapEnvelope(const services::Operation& operation, const QString& payloa
     const bool reception = operation.service == services::Service::Reception;
     const QString body = bodyOf(operation, reception ? xml::textElement("dgi:xmlData", payload) : payload);
     // Escaped text is canonical already, and may be longer than a parser takes in one piece.
-    const auto canonical = reception ? body.toUtf8() : xml::canonicalForm(body);
+    const QByteArray bodyBytes = body.toUtf8();
+    const auto canonical = reception ? std::optional{bodyBytes} : xml::canonicalForm(bodyBytes);
     const SignatureProfile profile{.canonicalization = id::exclusiveCanonicalXml, .uri = "#TheBody"};
     const auto parts = canonical ? sign(*canonical, profile, signer) : std::nullopt;
     if (!parts)
@@ -50,8 +51,8 @@ QString soapEnvelope(const services::Operation& operation, const QString& payloa
         element("o:BinarySecurityToken", signer.certificateBase64,
                 attribute("u:Id", "TheX509Certificate") + tokenType +
                     attribute("EncodingType", id::base64Binary)),
-        "<Signature" + attribute("xmlns", id::signature) + ">" + parts->signedInfo,
-        parts->signatureValue,
+        "<Signature" + attribute("xmlns", id::signature) + ">" + QString::fromLatin1(parts->signedInfo),
+        QString::fromLatin1(parts->signatureValue),
         "<KeyInfo><o:SecurityTokenReference><o:Reference" + tokenType +
             attribute("URI", "#TheX509Certificate") + "/>",
         "</o:SecurityTokenReference></KeyInfo></Signature>",

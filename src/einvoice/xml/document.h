@@ -5,6 +5,9 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
+
+class QIODevice;
 
 // NOLINTBEGIN(bugprone-reserved-identifier): libxml2's own names, declared so that callers need not include
 // it.
@@ -21,7 +24,13 @@ public:
     QLatin1StringView localName() const;
     /// All the text inside it, blanks included.
     QString text() const;
-    std::optional<QString> attribute(const char* name) const;
+    /// The same in UTF-8, without a copy, when it holds nothing but one text or nothing at all.
+    std::optional<QByteArrayView> onlyText() const;
+    /// The attribute of that name that belongs to no namespace.
+    std::optional<QString> attribute(QStringView name) const;
+
+    /// Takes the element out of its document and frees it; nothing of it may be used afterwards.
+    void free() const;
 
     // Both pass over whatever is not an element.
     std::optional<Element> firstChild() const;
@@ -36,18 +45,29 @@ private:
 };
 
 /// A parsed XML document.
+///
+/// Nothing comes unless the bytes are well-formed XML. Refused too: a document type declaration, through
+/// whose entities a document could reach other files, or grow without bound; an element with more
+/// attributes than any document of the tax authority has, which the parser would take quadratic time for;
+/// and, so that their tags can be counted, documents whose encoding is not ASCII's with more letters.
 class Document {
 public:
-    /// Nothing unless the bytes are well-formed XML. A document type declaration is refused too: through
-    /// its entities a document could reach other files, or grow without bound.
     static std::optional<Document> parse(QByteArrayView bytes);
+    /// A document read bit by bit, for its elements' texts: white space alone between a tag and a tag of a
+    /// child element is left out, and neither the file nor a copy of it is held whole.
+    static std::optional<Document> read(QIODevice& file);
 
     Element documentElement() const;
     /// Canonical XML 1.0, without comments. Nothing when the document breaks the rules of namespaces.
     std::optional<QByteArray> canonicalForm() const;
+    /// The same of each child element of the document element, taken as a document of its own; the
+    /// document element must declare no namespace and have no attribute.
+    std::optional<std::vector<QByteArray>> canonicalFormsOfChildren() const;
 
 private:
     explicit Document(_xmlDoc* document) : m_document(document) {}
+    template <typename Read>
+    static std::optional<Document> parsed(bool dropBlanks, Read read);
     static void release(_xmlDoc* document);
 
     CHandle<_xmlDoc, release> m_document;

@@ -6,19 +6,19 @@ namespace vardel::xml {
 namespace {
 
 /// Whether the text begins with that whole name.
-bool beginsWithName(QStringView text, QStringView name)
+bool beginsWithName(QByteArrayView text, QByteArrayView name)
 {
     return text.size() > name.size() && text.startsWith(name) &&
-           QStringView{u" \t\r\n/>"}.contains(text[name.size()]);
+           QByteArrayView{" \t\r\n/>"}.contains(text[name.size()]);
 }
 
 /// The length of the comment, CDATA section or processing instruction that the text begins with: all of
 /// the text when it has no end, and 0 when the text begins with something else.
-qsizetype opaqueLength(QStringView text)
+qsizetype opaqueLength(QByteArrayView text)
 {
-    static constexpr std::pair<QStringView, QStringView> kinds[] = {
-        {u"<!--", u"-->"}, {u"<![CDATA[", u"]]>"}, {u"<?", u"?>"}};
-    if (text.size() < 2 || (text[1] != u'!' && text[1] != u'?'))
+    static constexpr std::pair<QByteArrayView, QByteArrayView> kinds[] = {
+        {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+    if (text.size() < 2 || (text[1] != '!' && text[1] != '?'))
         return 0;
     for (const auto& [opening, closing] : kinds) {
         if (text.startsWith(opening)) {
@@ -31,12 +31,12 @@ qsizetype opaqueLength(QStringView text)
 
 } // namespace
 
-qsizetype tagLength(QStringView text)
+qsizetype tagLength(QByteArrayView text)
 {
     for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text[at] == u'>')
+        if (text[at] == '>')
             return at + 1;
-        if (text[at] == u'"' || text[at] == u'\'') {
+        if (text[at] == '"' || text[at] == '\'') {
             at = text.indexOf(text[at], at + 1);
             if (at < 0)
                 break;
@@ -45,14 +45,14 @@ qsizetype tagLength(QStringView text)
     return 0;
 }
 
-FoundElements findElements(QStringView text, QStringView name)
+FoundElements findElements(QByteArrayView text, QByteArrayView name)
 {
     FoundElements found;
     qsizetype start = 0;
     qsizetype depth = 0;
-    for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at)) {
-        const QStringView rest = text.sliced(at);
-        const bool closes = rest.startsWith(u"</");
+    for (qsizetype at = text.indexOf('<'); at >= 0; at = text.indexOf('<', at)) {
+        const QByteArrayView rest = text.sliced(at);
+        const bool closes = rest.startsWith("</");
         if (!beginsWithName(rest.sliced(closes ? 2 : 1), name)) {
             at += std::max<qsizetype>(opaqueLength(rest), 1);
             continue;
@@ -66,7 +66,7 @@ FoundElements findElements(QStringView text, QStringView name)
             start = at;
         if (closes)
             --depth;
-        else if (rest[length - 2] != u'/')
+        else if (rest[length - 2] != '/')
             ++depth;
         at += length;
         if (depth == 0)
@@ -76,12 +76,10 @@ FoundElements findElements(QStringView text, QStringView name)
     return found;
 }
 
-QByteArrayView firstElement(QByteArrayView document, QStringView name)
+QByteArrayView firstElement(QByteArrayView document, QByteArrayView name)
 {
-    // One character for each byte, so that positions hold for both.
-    const QString text = QString::fromLatin1(document);
-    const auto found = findElements(text, name).elements;
-    return found.empty() ? QByteArrayView{} : document.sliced(found[0].data() - text.data(), found[0].size());
+    const auto found = findElements(document, name).elements;
+    return found.empty() ? QByteArrayView{} : found.front();
 }
 
 } // namespace vardel::xml

@@ -1,26 +1,28 @@
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 
 #include <vector>
+
+// Elements found in a text in Latin-1 or UTF-8, byte for byte.
 
 namespace vardel::xml {
 
 struct FoundElements {
     /// Each from its start tag through its end tag, as a view into the text.
-    std::vector<QStringView> elements;
+    std::vector<QByteArrayView> elements;
     /// False when the search ended at a tag without its partner.
     bool balanced = true;
 };
 
 /// The outermost elements of that name, in document order, whatever form their start tags have.
 /// Comments, CDATA sections and processing instructions are passed over.
-FoundElements findElements(QStringView text, QStringView name);
+FoundElements findElements(QByteArrayView text, QByteArrayView name);
 
-/// The first of them, as a view into a document in Latin-1 or UTF-8; empty when there is none.
-QByteArrayView firstElement(QByteArrayView document, QStringView name);
+/// The first of them; empty when there is none.
+QByteArrayView firstElement(QByteArrayView document, QByteArrayView name);
 
 /// The length of the tag that the text begins with, through its ">"; 0 when it has no end.
-qsizetype tagLength(QStringView text);
+qsizetype tagLength(QByteArrayView text);
 
 } // namespace vardel::xml

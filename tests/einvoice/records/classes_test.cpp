@@ -43,13 +43,21 @@ TEST(RecordClasses, NoMemberIsMissing)
     int texts = 0, numbers = 0, parts = 0, collections = 0;
     for (const RecordClass* recordClass : recordClasses()) {
         const auto record = recordClass->create();
+        // Reading takes each child element for the one member that names it.
+        QStringList names;
         for (const Member& member : recordClass->members) {
             member.visit(
                 *record, [&](QString&) { ++texts; }, [&](Version&) { ++texts; }, [&](Decimal&) { ++numbers; },
                 [&](xsdt&) { ++parts; }, [&](auto&) { ++collections; });
+            if (member.form != Form::Attribute)
+                names << member.element.toString();
+            if (member.isCollection() && member.item != member.element)
+                names << member.item.toString();
         }
+        EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size())
+            << qPrintable(recordClass->name.toString());
     }
-    EXPECT_EQ((std::vector{texts, numbers, parts, collections}), (std::vector{431, 319, 171, 104}));
+    EXPECT_EQ((std::vector{texts, numbers, parts, collections}), (std::vector{431, 319, 171, 105}));
 }
 
 TEST(RecordClasses, TheMetadataTableDescribesEveryClassButTheLists)

@@ -62,27 +62,36 @@ QString valueOf(const xsdt& record, const Member& member, const QString& otherwi
     return values.value(fullName(record, member), values.value(member.element.toString(), otherwise));
 }
 
-} // namespace
-
-void fill(xsdt& record, const QStringList& leftOut)
+/// `around` holds the classes being filled further up, whose collections hold them.
+void fill(xsdt& record, const QStringList& leftOut, QList<const RecordClass*>& around)
 {
     const QString anyText = "Ñu & <Co>";
+    around << &record.recordClass();
     for (const Member& member : record.recordClass().members) {
         if (leftOut.contains(member.element) || leftOut.contains(fullName(record, member)))
             continue;
         member.visit(
             record, [&](QString& text) { text = valueOf(record, member, anyText); },
             [&](Decimal& number) { number = Decimal::leading(valueOf(record, member, "1")); },
-            [](Version& version) { version = "1.0"; }, [&](xsdt& part) { fill(part, leftOut); },
+            [](Version& version) { version = "1.0"; }, [&](xsdt& part) { fill(part, leftOut, around); },
             [&](RecordCollection& items) {
-                while (items.count() < 2)
-                    fill(items.add(items.itemClass().create()), leftOut);
+                while (items.count() < 2 && !around.contains(&items.itemClass()))
+                    fill(items.add(items.itemClass().create()), leftOut, around);
             },
             [](ValueCollection& values) {
                 values.add("2900 1111");
                 values.add("2900 2222");
             });
     }
+    around.removeLast();
+}
+
+} // namespace
+
+void fill(xsdt& record, const QStringList& leftOut)
+{
+    QList<const RecordClass*> around;
+    fill(record, leftOut, around);
 }
 
 } // namespace vardel::test

@@ -93,6 +93,24 @@ TEST_F(RecordReading, EveryLineInsideAWrapperIsAnEntry)
     EXPECT_EQ(data.rngdocsutil.count(), 0);
 }
 
+QByteArray manyAttributes(int count)
+{
+    QByteArray attributes;
+    for (int number = 0; number < count; ++number)
+        attributes += " a" + QByteArray::number(number) + "='>'";
+    return attributes;
+}
+
+TEST_F(RecordReading, WhiteSpaceBetweenTagsIsLeftOutAndTextIsKept)
+{
+    SDT1 record;
+    ASSERT_EQ(read(record, "<a>\n\t<Att2> x\n</Att2>\r\n<b/> \n</a>"), XmlFile::Read);
+    EXPECT_EQ(record.att2, " x\n");
+    // So is an element with as many attributes as a reader takes.
+    ASSERT_EQ(read(record, "<a" + manyAttributes(256) + "><Att2>x</Att2></a>"), XmlFile::Read);
+    EXPECT_EQ(record.att2, "x");
+}
+
 TEST_F(RecordReading, WhatCannotBeReadChangesNothing)
 {
     test::writeFile("secret.txt", "secret");
@@ -109,6 +127,12 @@ TEST_F(RecordReading, WhatCannotBeReadChangesNothing)
         start + "<b>" + QByteArray{"x&amp;"}.repeated(5'500'000) + "</b><Att1>1</Att1></a>",
         "<!DOCTYPE a [<!ENTITY e SYSTEM 'file://" + secret + "'>]><a><Att2>&e;</Att2></a>",
         "<!DOCTYPE a SYSTEM 'file://" + secret + "'>" + start + "</a>",
+        // The parser would take quadratic time for the attributes of one element.
+        start + "<b" + manyAttributes(257) + "/></a>",
+        start + "<!-- \" --><?p \"?><![CDATA[\"]]><b" + manyAttributes(257) + "/></a>",
+        // Encodings in which the attributes could not be counted.
+        QByteArray{"\xFF\xFE<\0a\0/\0>\0", 10},
+        "<?xml version='1.0' encoding='IBM037'?>\x4C\x81\x61\x6E",
     };
     SDT1 record;
     record.att2 = "kept";

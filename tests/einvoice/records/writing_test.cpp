@@ -50,10 +50,8 @@ TEST(RecordWriting, ADocumentHoldsOnlyWhatIsFilledOneElementToALine)
 </MedioPago>
 </MediosPago>
 <Compl_Fiscal>
-<EncryptedData>
-<EncryptionMethod>
-<Algorithm>3des</Algorithm>
-</EncryptionMethod>
+<EncryptedData xmlns="http://www.w3.org/2001/04/xmlenc#">
+<EncryptionMethod Algorithm="3des"></EncryptionMethod>
 </EncryptedData>
 </Compl_Fiscal>
 </eFact>
@@ -81,16 +79,19 @@ TEST(RecordWriting, AnEmptyVersionIsWrittenAndAnAbsentOneIsNot)
     EXPECT_TRUE(envelope.toString().contains("\n<Caratula version=\"1.0\">\n"));
 }
 
-TEST(RecordWriting, ItemsHaveAWrapperUnlessItsNameBeginsWithTheirs)
+TEST(RecordWriting, ItemsHaveAWrapperWhenTheSchemaGivesOne)
 {
     RsmnRsmnData summary;
     summary.rngdocsutil.add().serie = "A";
     EXPECT_EQ(summary.toString(), "<RsmnData>\n<RngDocsUtil>\n<RDU_Item>\n<Serie>A</Serie>\n</RDU_Item>\n</"
                                   "RngDocsUtil>\n</RsmnData>\n");
 
+    // The W3C schemas want their wrappers, whatever their names.
     dgiRetrievalMethodType method;
     method.transforms.add();
-    EXPECT_EQ(method.toString(), "<RetrievalMethodType>\n<Transform></Transform>\n</RetrievalMethodType>\n");
+    EXPECT_EQ(method.toString(),
+              "<RetrievalMethodType>\n<Transforms>\n<Transform></Transform>\n</Transforms>\n"
+              "</RetrievalMethodType>\n");
 }
 
 TEST(RecordWriting, ARecordIsNamedByItsPlace)
