@@ -65,7 +65,7 @@ private:
     DbStatus run(const Parameters& parameters, LockAction lockAction);
     DbStatus runOnce(const Parameters& parameters);
     void prepareAfresh() noexcept;
-    void readThroughCursor();
+    void readLocked();
     void fetchBlock();
     void readRest();
     void giveUp(const QString& reason) noexcept;
