@@ -150,9 +150,12 @@ Value RecordBuffer::valueOf(const Cell& cell, const char* record) const
 
     switch (cell.column.type) {
     case SqlType::Char: {
-        QString text{cell.column.width, u' '};
-        const SQLLEN room = text.size() * SQLLEN{sizeof(QChar)};
-        std::memcpy(text.data(), data, length == SQL_NO_TOTAL ? room : std::min(length, room));
+        // Copied once, and filled only when the driver gave less than the width.
+        const qsizetype width = cell.column.width;
+        const qsizetype given = length == SQL_NO_TOTAL ? width : std::min<qsizetype>(length / 2, width);
+        QString text{reinterpret_cast<const QChar*>(data), given};
+        if (given < width)
+            text.resize(width, u' ');
         return text.replace(m_storedNul, QChar::Null);
     }
     case SqlType::SmallInt:
