@@ -49,15 +49,24 @@ int runConsole(MainWindow& window, const char* dataSource)
     }
 }
 
-} // namespace
-
-void setUpMainWindow(MainWindow& window, int screenWidth)
+/// The font of every screen on a screen of that width.
+QFont screenFont(int screenWidth)
 {
     // This one has the same measures, for machines that lack the other.
     QFont::insertSubstitution(fontName, "Liberation Sans");
     QFont font{fontName};
     font.setPixelSize(screenWidth > 1000 ? 13 : screenWidth > 700 ? 11 : 8);
-    QApplication::setFont(font);
+    return font;
+}
+
+} // namespace
+
+void setUpMainWindow(MainWindow& window, int screenWidth)
+{
+    const QFont font = screenFont(screenWidth);
+    // Every widget would be told of a change, even to the same font.
+    if (QApplication::font() != font)
+        QApplication::setFont(font);
     window.menuBar()->setFont(font); // Its style sheet keeps it from following the others.
     window.setWindowTitle("Produccion");
     if (fileExists(helpFile))
@@ -78,6 +87,8 @@ int Vardel(int, char** argv, const char* dataSource)
     QApplication::setApplicationVersion(VARDEL_VERSION);
     QApplication::setQuitOnLastWindowClosed(false);
     translateQtTexts();
+    // Before any window is built, so that no other font is loaded and measured first.
+    QApplication::setFont(screenFont(QGuiApplication::primaryScreen()->size().width()));
 
     MainWindow window;
     const TerminationWatch shutdownHandler{[&window] { window.requestEnd(); }};

@@ -5,6 +5,8 @@
 
 #include <QImageReader>
 
+#include <map>
+
 namespace vardel {
 namespace {
 
@@ -30,6 +32,15 @@ constexpr std::pair<const char*, const char*> likenesses[] = {
     {"adv.ico", "status/64/dialog-warning"},
 };
 
+QString likenessOf(const QString& name)
+{
+    for (const auto& [file, likeness] : likenesses) {
+        if (name.compare(QLatin1String{file}, Qt::CaseInsensitive) == 0)
+            return themeIconFile(likeness);
+    }
+    return {};
+}
+
 } // namespace
 
 QPixmap installedPicture(const QString& path)
@@ -45,11 +56,27 @@ QIcon iconNamed(const QString& name)
 {
     if (const QPixmap picture = installedPicture(name); !picture.isNull())
         return picture;
-    for (const auto& [file, likeness] : likenesses) {
-        if (name.compare(QLatin1String{file}, Qt::CaseInsensitive) == 0)
-            return QIcon{themeIconFile(likeness)};
+    const QString likeness = likenessOf(name);
+    return likeness.isEmpty() ? QIcon{} : QIcon{likeness};
+}
+
+QIcon windowIconNamed(const QString& name)
+{
+    if (const QPixmap picture = installedPicture(name); !picture.isNull())
+        return picture;
+    const QString likeness = likenessOf(name);
+    if (likeness.isEmpty())
+        return {};
+    // A drawing has no sizes of its own, so a window would be given it at sizes that together exceed
+    // what the X server takes, each drawn anew. Kept for the program's life, as each screen sets it again.
+    static auto* const drawn = new std::map<QString, QIcon>;
+    const auto [kept, isNew] = drawn->try_emplace(likeness);
+    if (isNew) {
+        const QIcon drawing{likeness};
+        for (const int size : {16, 32, 64})
+            kept->second.addPixmap(drawing.pixmap(size));
     }
-    return {};
+    return kept->second;
 }
 
 } // namespace vardel
