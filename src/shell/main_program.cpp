@@ -1,6 +1,5 @@
 #include "shell/main_program.h"
 
-#include "einvoice/pki/decpki.h"
 #include "lib/reports/grid_menu.h"
 #include "platform/forms/window/main_window.h"
 #include "platform/forms/window/message_boxes.h"
@@ -25,16 +24,11 @@ namespace {
 constexpr auto helpFile = "APPHLP.CHM";
 constexpr auto fontName = "MS Sans serif";
 
-/// Makes the libraries ready that need it.
-void incmods()
-{
-    decpki();
-}
-
 int runConsole(MainWindow& window, const char* dataSource)
 {
     try {
-        incmods();
+        // The libraries make themselves ready at their first use: the invoicing one loads the cipher of old
+        // certificate files only when one is read, which would cost every start memory and time.
         Database database = connec(dclcon(dataSource));
         sessionSettings() = decimalComma;
         setUpMainWindow(window, window.screen()->size().width());
