@@ -30,6 +30,6 @@ private:
 #define VARDEL_ON_DEMAND(library, result, name, parameters, arguments)                                       \
     result name parameters                                                                                   \
     {                                                                                                        \
-        static const auto found = reinterpret_cast<decltype(&name)>(library.function(#name));                \
+        static const auto found = reinterpret_cast<decltype(&(name))>((library).function(#name));            \
         return found arguments;                                                                              \
     }
