@@ -1,6 +1,7 @@
 #include "shell/main_program.h"
 
 #include "lib/reports/grid_menu.h"
+#include "platform/forms/window/icons_on_demand_style.h"
 #include "platform/forms/window/main_window.h"
 #include "platform/forms/window/message_boxes.h"
 #include "platform/host/desktop.h"
@@ -81,6 +82,7 @@ int Vardel(int, char** argv, const char* dataSource)
     QApplication::setApplicationVersion(VARDEL_VERSION);
     QApplication::setQuitOnLastWindowClosed(false);
     translateQtTexts();
+    QApplication::setStyle(new IconsOnDemandStyle);
     // Before any window is built, so that no other font is loaded and measured first.
     QApplication::setFont(screenFont(QGuiApplication::primaryScreen()->size().width()));
 
