@@ -68,8 +68,9 @@ TEST_F(RowLocks, AReadOfAnyLengthGetsAndLocksEveryRowInOrder)
             expected.emplace_back(code);
         EXPECT_EQ(codes, expected);
         // The earlier rows come in the same pieces as the last one.
-        if (last > 0)
+        if (last > 0) {
             EXPECT_EQ(other.statement(lockUser).open({last}, LockAction::Off), DbStatus::Locked);
+        }
         EXPECT_EQ(other.statement(lockUser).open({last + 1}, LockAction::Off), DbStatus::Done);
         other.commit();
         db.commit();
