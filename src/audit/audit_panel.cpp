@@ -8,6 +8,8 @@
 #include "session/context.h"
 #include "session/session_header.h"
 
+#include <algorithm>
+
 namespace vardel {
 namespace {
 
@@ -24,6 +26,16 @@ StatementDefinition trailOfUser()
             {UsuaCod, AudiFecha, AudiHora, AudiTexto, LogiWkSt},
             {UsuaNom, UsuaCod, AudiTexto, LogiWkSt, AudiHora, AudiFecha},
             11};
+}
+
+/// Where a column lies in the rows of the trail, so that a row's values need not be looked up by name.
+std::size_t positionInTrail(const Column& column)
+{
+    const Columns columns = trailOfUser().columns;
+    return std::find_if(
+               columns.begin(), columns.end(),
+               [&](const Column& each) { return QLatin1String{each.name} == QLatin1String{column.name}; }) -
+           columns.begin();
 }
 
 QString beginningWith(const Field& filter)
@@ -97,11 +109,12 @@ protected:
 
     bool takeRow(const Row& row) override
     {
-        if (m_userName.value() != row[UsuaNom])
-            m_userName.setValue(row[UsuaNom]);
+        const std::vector<Value>& values = row.values();
+        if (m_userName.value() != values[m_nameAt])
+            m_userName.setValue(values[m_nameAt]);
         // The server's `like` may ignore case; these filters do not.
-        return matchesPattern(row[AudiTexto].text(), m_textPattern) &&
-               matchesPattern(row[LogiWkSt].text(), m_workstationPattern);
+        return matchesPattern(values[m_textAt].text(), m_textPattern) &&
+               matchesPattern(values[m_workstationAt].text(), m_workstationPattern);
     }
 
 private:
@@ -159,6 +172,9 @@ private:
     int m_sessionUser = 0;
     QString m_textPattern;
     QString m_workstationPattern;
+    const std::size_t m_nameAt = positionInTrail(UsuaNom);
+    const std::size_t m_textAt = positionInTrail(AudiTexto);
+    const std::size_t m_workstationAt = positionInTrail(LogiWkSt);
 };
 
 } // namespace

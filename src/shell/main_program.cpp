@@ -1,7 +1,7 @@
 #include "shell/main_program.h"
 
-#include "einvoice/pki/decpki.h"
 #include "lib/reports/grid_menu.h"
+#include "platform/forms/window/icons_on_demand_style.h"
 #include "platform/forms/window/main_window.h"
 #include "platform/forms/window/message_boxes.h"
 #include "platform/host/desktop.h"
@@ -25,16 +25,11 @@ namespace {
 constexpr auto helpFile = "APPHLP.CHM";
 constexpr auto fontName = "MS Sans serif";
 
-/// Makes the libraries ready that need it.
-void incmods()
-{
-    decpki();
-}
-
 int runConsole(MainWindow& window, const char* dataSource)
 {
     try {
-        incmods();
+        // The libraries make themselves ready at their first use: the invoicing one loads the cipher of old
+        // certificate files only when one is read, which would cost every start memory and time.
         Database database = connec(dclcon(dataSource));
         sessionSettings() = decimalComma;
         setUpMainWindow(window, window.screen()->size().width());
@@ -49,15 +44,24 @@ int runConsole(MainWindow& window, const char* dataSource)
     }
 }
 
-} // namespace
-
-void setUpMainWindow(MainWindow& window, int screenWidth)
+/// The font of every screen on a screen of that width.
+QFont screenFont(int screenWidth)
 {
     // This one has the same measures, for machines that lack the other.
     QFont::insertSubstitution(fontName, "Liberation Sans");
     QFont font{fontName};
     font.setPixelSize(screenWidth > 1000 ? 13 : screenWidth > 700 ? 11 : 8);
-    QApplication::setFont(font);
+    return font;
+}
+
+} // namespace
+
+void setUpMainWindow(MainWindow& window, int screenWidth)
+{
+    const QFont font = screenFont(screenWidth);
+    // Every widget would be told of a change, even to the same font.
+    if (QApplication::font() != font)
+        QApplication::setFont(font);
     // Qt hands a new application font to the widgets that exist only inside its own event loop, which the
     // forms do not run; the window's own font reaches all that it holds.
     window.setFont(font);
@@ -81,6 +85,9 @@ int Vardel(int, char** argv, const char* dataSource)
     QApplication::setApplicationVersion(VARDEL_VERSION);
     QApplication::setQuitOnLastWindowClosed(false);
     translateQtTexts();
+    QApplication::setStyle(new IconsOnDemandStyle);
+    // Before any window is built, so that no other font is loaded and measured first.
+    QApplication::setFont(screenFont(QGuiApplication::primaryScreen()->size().width()));
 
     MainWindow window;
     const TerminationWatch shutdownHandler{[&window] { window.requestEnd(); }};

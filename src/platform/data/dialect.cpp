@@ -82,15 +82,30 @@ constexpr Dialect sqlServer{.translate = [](const QString& text) { return text; 
 
 // Its driver brings a result in pieces through a cursor that outlives commits, which PostgreSQL refuses for
 // a read that locks; so such a read would come whole into memory, unless it has a cursor of its own.
+// A read that already has a limit of its own is left to the cursor.
+QString postgresFirstRows(const QString& read, int rows)
+{
+    static const auto limit = pattern(R"(\bLIMIT\s+\d+)");
+    return read.contains(limit) ? QString{} : QString("%1 LIMIT %2").arg(read).arg(rows);
+}
+
 constexpr CursorStatements postgresCursor{.declare = "DECLARE %1 NO SCROLL CURSOR FOR %2",
                                           .fetch = "FETCH FORWARD %2 FROM %1",
-                                          .close = "CLOSE %1"};
+                                          .close = "CLOSE %1",
+                                          .firstRows = postgresFirstRows};
+
+// Its driver's own cache, unless the data source sets another. Blocks that do not divide it would cost a
+// round trip for the rows left over from each.
+constexpr int postgresDriverRows = 100;
+// Its driver holds the whole result, so the block only saves calls.
+constexpr int sqliteBlock = 100;
 
 // PostgreSQL would compile the query of a long list to machine code before it gave the first page.
 constexpr Dialect postgres{.translate = postgresText,
                            .statusOf = postgresStatus,
                            .sessionSetUp = "SET lock_timeout = %1; SET jit = off",
                            .storedNul = symbolForNul,
+                           .driverBlock = postgresDriverRows,
                            .lockingCursor = &postgresCursor};
 
 // SQLite has no row locks: a read locks nothing, and a write locks the whole database.
@@ -98,7 +113,8 @@ constexpr Dialect sqlite{.translate = [](const QString& text) { return standardS
                          .statusOf = sqliteStatus,
                          .beginWriting = "BEGIN IMMEDIATE",
                          .storedNul = symbolForNul,
-                         .narrowCalls = true};
+                         .narrowCalls = true,
+                         .driverBlock = sqliteBlock};
 
 } // namespace
 

@@ -18,6 +18,9 @@ struct CursorStatements {
     const char* declare;
     const char* fetch;
     const char* close;
+    /// The read itself, of at most "%2" rows: one that ends within them needs no cursor. Null where the
+    /// read cannot be so bounded.
+    QString (*firstRows)(const QString& read, int rows) = nullptr;
 };
 
 /// All that differs between the database engines. Statements are written for SQL Server.
@@ -40,6 +43,10 @@ struct Dialect {
     /// The driver has no wide calls and takes its narrow texts as UTF-8.
     bool narrowCalls = false;
     bool fastForwardCursors = false;
+    /// The rows that the driver brings from the server at a time, whatever a statement asks: fetched from
+    /// it in blocks of that size, they cost no more round trips and fewer calls. 0 where the driver asks
+    /// the server for the statement's own fetch size.
+    int driverBlock = 0;
     /// Where the driver would hold the whole result of a read with update locks: a cursor that brings it
     /// in pieces instead.
     const CursorStatements* lockingCursor = nullptr;

@@ -14,6 +14,11 @@ constexpr SQLLEN decimalTextSize = 48;
 constexpr int timestampPrecision = 23;
 constexpr int timestampDecimals = 3;
 
+bool isBlank(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar character) { return character == u' '; });
+}
+
 template <typename Type>
 Type load(const char* bytes)
 {
@@ -150,10 +155,20 @@ Value RecordBuffer::valueOf(const Cell& cell, const char* record) const
 
     switch (cell.column.type) {
     case SqlType::Char: {
-        QString text{cell.column.width, u' '};
-        const SQLLEN room = text.size() * SQLLEN{sizeof(QChar)};
-        std::memcpy(text.data(), data, length == SQL_NO_TOTAL ? room : std::min(length, room));
-        return text.replace(m_storedNul, QChar::Null);
+        const qsizetype width = cell.column.width;
+        const qsizetype size = length == SQL_NO_TOTAL ? width : std::min<qsizetype>(length / 2, width);
+        const QStringView given{reinterpret_cast<const QChar*>(data), size};
+        // A column often holds the same text row after row, such as a list's user or workstation: the rows
+        // then share it.
+        QString& last = cell.lastText;
+        if (last.size() == width && QStringView{last}.left(size) == given &&
+            isBlank(QStringView{last}.mid(size)))
+            return last;
+        QString text = given.toString();
+        if (size < width)
+            text.resize(width, u' ');
+        last = text.replace(m_storedNul, QChar::Null);
+        return last;
     }
     case SqlType::SmallInt:
     case SqlType::Int:

@@ -31,6 +31,8 @@ private:
         SQLSMALLINT sqlType;
         SQLLEN size;
         std::size_t offset = 0;
+        /// The text that it held in the record last read, if it is a text.
+        mutable QString lastText;
     };
 
     static Cell cellFor(const Column& column);

@@ -14,11 +14,15 @@ constexpr SQLULEN fastForwardOnly = 1;
 
 /// A cursor of the engine's own, through which a read comes in pieces of `fetchSize` rows.
 struct Cursor {
-    Cursor(const odbc::Connection& connection, const CursorStatements& statements, int fetchSize)
+    Cursor(const odbc::Connection& connection, const CursorStatements& statements, const QString& read,
+           int fetchSize)
         : name(QString("vardel_cursor_%1").arg(++opened)),
+          fetchSize(fetchSize),
+          declare(connection.newStatement()),
           fetch(connection.newStatement()),
           close(connection.newStatement())
     {
+        connection.prepare(declare, QString{statements.declare}.arg(name, read));
         connection.prepare(fetch, QString{statements.fetch}.arg(name).arg(fetchSize));
         connection.prepare(close, QString{statements.close}.arg(name));
     }
@@ -33,9 +37,17 @@ struct Cursor {
     /// The names must differ: a cursor that failed lasts until the end of its transaction.
     static inline int opened = 0;
     const QString name;
+    const int fetchSize;
+    odbc::Handle declare;
     odbc::Handle fetch;
     odbc::Handle close;
 };
+
+/// The rows to fetch from the driver at a time.
+int blockOf(const StatementDefinition& definition, const Dialect& dialect)
+{
+    return dialect.driverBlock > 0 ? dialect.driverBlock : definition.fetchSize;
+}
 
 } // namespace
 
@@ -53,7 +65,7 @@ const Value& Parameters::valueFor(const Column& parameter, std::size_t position)
 struct Statement::Prepared {
     Prepared(const odbc::Connection& connection, const StatementDefinition& definition)
         : parameters(definition.parameters, 1, connection.dialect()),
-          result(definition.columns, definition.fetchSize, connection.dialect()),
+          result(definition.columns, blockOf(definition, connection.dialect()), connection.dialect()),
           handle(connection.newStatement()),
           readAhead(static_cast<qsizetype>(result.recordSize())),
           writes(definition.writes()),
@@ -61,25 +73,36 @@ struct Statement::Prepared {
     {
         const Dialect& dialect = connection.dialect();
         QString text = dialect.translate(definition.text);
-        if (updates && !writes && dialect.lockingCursor) {
-            cursor.emplace(connection, *dialect.lockingCursor, definition.fetchSize);
-            text = QString{dialect.lockingCursor->declare}.arg(cursor->name, text);
-        }
         // A driver without them refuses, and its ordinary forward-only cursor serves as well.
         if (dialect.fastForwardCursors)
             SQLSetStmtAttr(handle, cursorOptions, odbc::attribute(fastForwardOnly), SQL_IS_INTEGER);
+        if (updates && !writes && dialect.lockingCursor) {
+            const CursorStatements& statements = *dialect.lockingCursor;
+            cursor.emplace(connection, statements, text, definition.fetchSize);
+            parameters.bindAsParameters(cursor->declare);
+            result.bindAsResult(cursor->fetch);
+            // Most such reads are of one key. One that ends within its first rows comes whole, in one
+            // round trip; only a longer one is read again through the cursor.
+            text = statements.firstRows ? statements.firstRows(text, firstRows()) : QString{};
+            if (text.isEmpty())
+                return;
+        }
         connection.prepare(handle, text);
+        readsFirstRows = cursor.has_value();
         parameters.bindAsParameters(handle);
-        result.bindAsResult(resultHandle());
+        result.bindAsResult(handle);
     }
 
-    /// Where the rows come from.
-    const odbc::Handle& resultHandle() const { return cursor ? cursor->fetch : handle; }
+    /// Before the cursor: one row more than a fetch of it brings, so that a read that ends within them is
+    /// known to have ended.
+    int firstRows() const { return cursor->fetchSize + 1; }
 
     odbc::RecordBuffer parameters;
     odbc::RecordBuffer result;
+    /// The statement; of a read through the cursor, its first rows by themselves, if it can be so bounded.
     odbc::Handle handle;
     std::optional<Cursor> cursor;
+    bool readsFirstRows = false;
     /// Rows fetched and not yet handed out, in the driver's compact form.
     ReadAhead readAhead;
     bool writes;
@@ -208,11 +231,11 @@ DbStatus Statement::runOnce(const Parameters& parameters)
         return touched == 0 ? DbStatus::NoRow : DbStatus::Done;
     }
 
-    handle.check(SQLExecute(handle));
     if (m_prepared->cursor) {
-        readThroughCursor();
+        readLocked();
         return DbStatus::Done;
     }
+    handle.check(SQLExecute(handle));
     m_database.m_reading = this;
     // A fetch that meets a lock cannot be repeated, only the whole read can.
     if (m_prepared->updates)
@@ -222,15 +245,31 @@ DbStatus Statement::runOnce(const Parameters& parameters)
     return DbStatus::Done;
 }
 
-void Statement::readThroughCursor()
+void Statement::readLocked()
 {
-    const Cursor& cursor = *m_prepared->cursor;
-    for (bool more = true; more;) {
+    Prepared& prepared = *m_prepared;
+    if (prepared.readsFirstRows) {
+        prepared.handle.check(SQLExecute(prepared.handle));
+        qsizetype read = 0;
+        while (const std::size_t fetched = prepared.result.fetch(prepared.handle)) {
+            prepared.readAhead.push(prepared.result.records(), static_cast<qsizetype>(fetched));
+            read += static_cast<qsizetype>(fetched);
+        }
+        SQLFreeStmt(prepared.handle, SQL_CLOSE);
+        if (read < prepared.firstRows())
+            return;
+        // Their locks stay; the cursor reads them again, with the rest.
+        prepared.readAhead.clear();
+    }
+    const Cursor& cursor = *prepared.cursor;
+    cursor.declare.check(SQLExecute(cursor.declare));
+    // A fetch that brings fewer rows than it asked for has reached the end.
+    for (qsizetype read = cursor.fetchSize; read == cursor.fetchSize;) {
         cursor.fetch.check(SQLExecute(cursor.fetch));
-        more = false;
-        while (const std::size_t fetched = m_prepared->result.fetch(cursor.fetch)) {
-            m_prepared->readAhead.push(m_prepared->result.records(), static_cast<qsizetype>(fetched));
-            more = true;
+        read = 0;
+        while (const std::size_t fetched = prepared.result.fetch(cursor.fetch)) {
+            prepared.readAhead.push(prepared.result.records(), static_cast<qsizetype>(fetched));
+            read += static_cast<qsizetype>(fetched);
         }
         SQLFreeStmt(cursor.fetch, SQL_CLOSE);
     }

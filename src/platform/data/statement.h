@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace vardel {
 
@@ -47,6 +48,8 @@ public:
     DbStatus next();
     /// The row last fetched, its texts filled to their columns' widths; empty values when there was none.
     const Row& row() const { return m_row; }
+    /// Hands the row last fetched over instead of copying it: row() then holds nothing until the next fetch.
+    Row takeRow() { return std::exchange(m_row, Row{}); }
     /// Gives up the rest of the result. Locks stay until the commit.
     void close() noexcept;
 
@@ -65,7 +68,7 @@ private:
     DbStatus run(const Parameters& parameters, LockAction lockAction);
     DbStatus runOnce(const Parameters& parameters);
     void prepareAfresh() noexcept;
-    void readThroughCursor();
+    void readLocked();
     void fetchBlock();
     void readRest();
     void giveUp(const QString& reason) noexcept;

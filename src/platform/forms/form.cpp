@@ -131,7 +131,7 @@ void Form::loop()
 void Form::activate()
 {
     // Also when the form above closes, which leaves the main window with its own icon otherwise.
-    m_window.setWindowIcon(iconNamed(m_definition.icon));
+    m_window.setWindowIcon(windowIconNamed(m_definition.icon));
     m_frame->setEnabled(true);
     m_frame->raise();
     buildMenuBar();

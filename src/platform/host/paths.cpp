@@ -1,12 +1,16 @@
 #include "platform/host/paths.h"
 
 #include "platform/host/settings.h"
+#include "platform/values/c_handle.h"
 #include "platform/values/error.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <optional>
+
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,13 +22,16 @@ QString spellingIn(const QString& folder, const QString& name)
 {
     if (QFileInfo::exists(folder + name))
         return name;
-    const QDir entries{folder.isEmpty() ? "." : folder};
-    for (const QString& entry :
-         entries.entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name)) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
+    // Only the names are wanted, and Qt would also look up every entry and sort them all.
+    const CHandle<DIR, closedir> entries{
+        opendir(QFile::encodeName(folder.isEmpty() ? "." : folder).constData())};
+    std::optional<QString> first;
+    while (const dirent* entry = entries ? readdir(entries.get()) : nullptr) {
+        const QString spelled = QFile::decodeName(entry->d_name);
+        if (spelled.compare(name, Qt::CaseInsensitive) == 0 && (!first || spelled < *first))
+            first = spelled;
     }
-    return name;
+    return first.value_or(name);
 }
 
 bool isDriveLetter(const QString& name)

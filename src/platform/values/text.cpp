@@ -118,7 +118,13 @@ bool matchesPattern(QStringView text, QStringView pattern)
     // Only the latest "%" ever needs to take more characters, so no recursion is needed.
     qsizetype afterPercent = -1;
     qsizetype percentEnd = 0;
+    // Past its last other character, a pattern that ends in "%" takes whatever the text has left.
+    qsizetype literalEnd = pattern.size();
+    while (literalEnd > 0 && pattern[literalEnd - 1] == u'%')
+        --literalEnd;
     while (inText < text.size()) {
+        if (inPattern >= literalEnd && literalEnd < pattern.size())
+            return true;
         const bool more = inPattern < pattern.size();
         if (more && pattern[inPattern] == u'%') {
             afterPercent = ++inPattern;

@@ -41,6 +41,42 @@ TEST_F(RowLocks, AnUpdateLockHoldsOneRowUntilTheCommit)
     EXPECT_THAT(shown.boxes, testing::IsEmpty());
 }
 
+TEST_F(RowLocks, AReadOfAnyLengthGetsAndLocksEveryRowInOrder)
+{
+    // Around the fetch size of 2, where a read stops being one that ends within its first fetch.
+    const auto lockUpTo = selectFrom("lockUpTo", "USUARI", {UsuaCod},
+                                     "WITH (UPDLOCK) WHERE [UsuaCod] <= ? ORDER BY [UsuaCod] ", {UsuaCod}, 2);
+    const StatementDefinition lockFirst{
+        "lockFirst",
+        "SELECT TOP 4 [UsuaCod] FROM [USUARI] WITH (UPDLOCK) ORDER BY [UsuaCod] ",
+        {},
+        {UsuaCod},
+        2};
+    struct Case {
+        const StatementDefinition& read;
+        int last;
+    };
+    for (const auto& [read, last] :
+         {Case{lockUpTo, 0}, Case{lockUpTo, 1}, Case{lockUpTo, 2}, Case{lockUpTo, 3}, Case{lockUpTo, 4},
+          Case{lockUpTo, 7}, Case{lockFirst, 4}}) {
+        SCOPED_TRACE((read.name + QString(" %1").arg(last)).toStdString());
+        std::vector<Value> codes;
+        for (const Row& row : db.statement(read).all({last}))
+            codes.push_back(row[UsuaCod]);
+        std::vector<Value> expected;
+        for (int code = 1; code <= last; ++code)
+            expected.emplace_back(code);
+        EXPECT_EQ(codes, expected);
+        // The earlier rows come in the same pieces as the last one.
+        if (last > 0) {
+            EXPECT_EQ(other.statement(lockUser).open({last}, LockAction::Off), DbStatus::Locked);
+        }
+        EXPECT_EQ(other.statement(lockUser).open({last + 1}, LockAction::Off), DbStatus::Done);
+        other.commit();
+        db.commit();
+    }
+}
+
 TEST_F(RowLocks, AWaitRepaintsWithoutSpinningAndThenReadsEveryRowOnce)
 {
     other.execute(renameUser, {"SUYO", 9});

@@ -62,6 +62,33 @@ TEST_P(Statements, EveryCharacterOfTheCodePageIsOnlyData)
     }
 }
 
+TEST_P(Statements, ATextThatRepeatsTheRowBeforeReadsAsItIs)
+{
+    const QString withNul = QString{"A"} + QChar::Null + "B";
+    const QStringList names{"A", "A", withNul, withNul, "AB", "A", "", "", "B"};
+    QStringList expected;
+    int code = 100;
+    for (const QString& name : names) {
+        ASSERT_EQ(db.execute(insertBranch, {++code, name, "", QDateTime{}}), DbStatus::Done);
+        expected << padRight(name, SucuNom.width);
+    }
+    // Another program may store a text without the blanks that fill it.
+    db.commit();
+    for (const char* name : {"AB", "A"}) {
+        database.run(QString("INSERT INTO SUCU (SucuCod, SucuNom, SucuDir) VALUES (%1, '%2', '')")
+                         .arg(++code)
+                         .arg(name));
+        expected << padRight(name, SucuNom.width);
+    }
+    const auto branchesAbove =
+        selectFrom("branchesAbove", "SUCU", {SucuCod, SucuNom},
+                   "WITH (NOLOCK) WHERE [SucuCod] > ? ORDER BY [SucuCod] ", {SucuCod}, 3);
+    QStringList read;
+    for (const Row& row : db.statement(branchesAbove).all({100}))
+        read << row[SucuNom].text();
+    EXPECT_EQ(read, expected);
+}
+
 TEST_P(Statements, DecimalsAreExactAndFindTheirRows)
 {
     const Columns columns{EscaCod, Escalon, EscaPct, EscaMontoM, EscaMontoU};

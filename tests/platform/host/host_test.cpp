@@ -1,4 +1,5 @@
 #include "platform/host/identity.h"
+#include "platform/host/library_on_demand.h"
 #include "platform/host/paths.h"
 #include "platform/host/programs.h"
 #include "platform/host/settings.h"
@@ -9,6 +10,7 @@
 #include "support/tools.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,8 @@ TEST(HostPath, MapsWindowsFormsAndFindsNamesWhateverTheirCase)
     const QString drives = settings::drivesRoot();
     test::writeFile(drives + "/d/Fotos/Año.bmp", "x");
     test::writeFile("Datos/lista.txt", "x");
+    for (const char* spelling : {"Datos/hoja.txt", "Datos/HOJA.txt"})
+        ASSERT_TRUE(QFile{spelling}.open(QIODevice::WriteOnly));
     const std::pair<QString, QString> cases[] = {
         {R"(D:\FOTOS\AÑO.BMP)", drives + "/d/Fotos/Año.bmp"},
         {R"(d:\fotos\NUEVO.TXT)", drives + "/d/Fotos/NUEVO.TXT"},
@@ -28,10 +32,22 @@ TEST(HostPath, MapsWindowsFormsAndFindsNamesWhateverTheirCase)
         {R"(\\srv\pub\a)", drives + "/unc/srv/pub/a"},
         {R"(C:\Windows\Temp\a.pdf)", privateTempFolder() + "/a.pdf"},
         {R"(DATOS\LISTA.TXT)", "Datos/lista.txt"},
+        // Of two spellings, the first in the order of character codes.
+        {R"(DATOS\Hoja.TXT)", "Datos/HOJA.txt"},
         {sandbox.path("datos").toUpper(), sandbox.path("Datos")},
     };
     for (const auto& [path, expected] : cases)
         EXPECT_EQ(hostPath(path), expected);
+}
+
+TEST(LibraryOnDemand, AMissingLibraryOrFunctionIsAnErrorOnlyWhenUsed)
+{
+    LibraryOnDemand missing{"libvardel-missing.so.1"};
+    EXPECT_THROW(missing.function("anything"), Error);
+    LibraryOnDemand math{"libm.so.6"};
+    using Cosine = double (*)(double);
+    EXPECT_EQ(reinterpret_cast<Cosine>(math.function("cos"))(0), 1);
+    EXPECT_THROW(math.function("vardel_missing"), Error);
 }
 
 TEST(HostPath, APathWithoutADriveIsOnTheDriveOfTheWorkingDirectory)
@@ -70,6 +86,8 @@ TEST(HostPath, AMessageNamesAPathAsItIsOnTheDiskOrAsGiven)
     const test::Sandbox sandbox;
     test::writeFile(settings::drivesRoot() + "/d/Fotos/Año.bmp", "x");
     test::writeFile("Datos/lista.txt", "x");
+    for (const char* spelling : {"Datos/hoja.txt", "Datos/HOJA.txt"})
+        ASSERT_TRUE(QFile{spelling}.open(QIODevice::WriteOnly));
     const std::pair<QString, QString> cases[] = {
         {R"(D:\FOTOS\AÑO.BMP)", R"(D:\Fotos\Año.bmp)"},
         {R"(d:\FOTOS\NUEVO\X.TXT)", R"(d:\Fotos\NUEVO\X.TXT)"},

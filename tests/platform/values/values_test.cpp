@@ -77,6 +77,8 @@ TEST(Text, MatchesPatternsAsAWhole)
     EXPECT_TRUE(matchesPattern(u"a%b", u"a%"));
     EXPECT_FALSE(matchesPattern(u"abc", u"ab"));
     EXPECT_FALSE(matchesPattern(u"abc", u"A%"));
+    EXPECT_TRUE(matchesPattern(u"xaxb c", u"%a_b%%"));
+    EXPECT_FALSE(matchesPattern(u"xaxc", u"%a_b%"));
 }
 
 TEST(Dates, TwoDigitYearsRollOverAtForty)

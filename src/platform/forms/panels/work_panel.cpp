@@ -98,7 +98,7 @@ WorkGrid::RowReader WorkPanel::openRows()
         DbStatus status = opened ? *std::exchange(opened, std::nullopt) : m_rows.next();
         for (; status == DbStatus::Done; status = m_rows.next()) {
             if (takeRow(m_rows.row()))
-                return m_rows.row();
+                return m_rows.takeRow();
             window().keepResponsive();
         }
         return std::nullopt;

@@ -10,5 +10,7 @@ QPixmap installedPicture(const QString& path);
 
 /// The installation's button picture or icon of that name, or else the icon theme's likeness of it.
 QIcon iconNamed(const QString& name);
+/// The same as a window's icon, in the sizes that a window manager shows.
+QIcon windowIconNamed(const QString& name);
 
 } // namespace vardel
