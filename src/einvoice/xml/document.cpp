@@ -95,15 +95,19 @@ public:
         State state = m_state;
         int attributes = m_attributes;
         int repeats = m_repeats;
+        // Goes on after the next `wanted`, in the state that follows it; without one the chunk is used up.
+        const auto skipPast = [&](char wanted, State next) {
+            at = find(at, end, wanted);
+            if (at < end) {
+                state = next;
+                ++at;
+            }
+        };
         while (at < end) {
             const char byte = *at;
             switch (state) {
             case State::Text:
-                at = find(at, end, '<');
-                if (at < end) {
-                    state = State::Markup;
-                    ++at;
-                }
+                skipPast('<', State::Markup);
                 continue;
             case State::Markup:
                 state = byte == '!'   ? State::Declaration
@@ -131,11 +135,7 @@ public:
                 }
                 break;
             case State::Quoted:
-                at = find(at, end, m_quote);
-                if (at < end) {
-                    state = State::StartTag;
-                    ++at;
-                }
+                skipPast(m_quote, State::StartTag);
                 continue;
             case State::Comment:
             case State::CData:
@@ -148,11 +148,7 @@ public:
                 break;
             }
             case State::Other:
-                at = find(at, end, '>');
-                if (at < end) {
-                    state = State::Text;
-                    ++at;
-                }
+                skipPast('>', State::Text);
                 continue;
             }
             ++at;
