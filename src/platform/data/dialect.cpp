@@ -105,6 +105,7 @@ constexpr Dialect postgres{.translate = postgresText,
                            .statusOf = postgresStatus,
                            .sessionSetUp = "SET lock_timeout = %1; SET jit = off",
                            .storedNul = symbolForNul,
+                           .shortPatterns = true,
                            .driverBlock = postgresDriverRows,
                            .lockingCursor = &postgresCursor};
 

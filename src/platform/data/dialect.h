@@ -40,6 +40,9 @@ struct Dialect {
     const char* beginWriting = nullptr;
     /// What is stored for the character 0, which a scrambled password can hold.
     char16_t storedNul = u'\0';
+    /// The pattern of a `like` is sent with each run of "%" as one "%", at its own length: it matches the
+    /// same, and the engine copies and folds the whole pattern for every row that it matches.
+    bool shortPatterns = false;
     /// The driver has no wide calls and takes its narrow texts as UTF-8.
     bool narrowCalls = false;
     bool fastForwardCursors = false;

@@ -106,6 +106,17 @@ void RecordBuffer::put(std::size_t position, const Value& value)
     }
 }
 
+void RecordBuffer::putShortPattern(std::size_t position, const Value& value)
+{
+    const Cell& cell = m_cells[position];
+    if (cell.column.type != SqlType::Char || value.isNull())
+        return put(position, value);
+    QString text = padRight(value.text(), cell.column.width).replace(QChar::Null, m_storedNul);
+    const auto repeated = [](QChar before, QChar next) { return before == u'%' && next == u'%'; };
+    text.truncate(std::unique(text.begin(), text.end(), repeated) - text.begin());
+    store(cell, text.constData(), text.size() * sizeof(QChar));
+}
+
 void RecordBuffer::store(const Cell& cell, const void* data, std::size_t size)
 {
     *lengthOf(cell) = std::min(static_cast<SQLLEN>(size), cell.size);

@@ -14,6 +14,9 @@ public:
     void bindAsParameters(const Handle& statement);
     /// Puts a value into the first record. Raises an Error when it is not of its column's type.
     void put(std::size_t position, const Value& value);
+    /// Puts the pattern of a `like` as it would be put, but with each run of "%" as one "%", and at the
+    /// length that leaves it.
+    void putShortPattern(std::size_t position, const Value& value);
 
     void bindAsResult(const Handle& statement);
     /// Fetches the next block of rows, and tells how many records it filled.

@@ -5,6 +5,8 @@
 #include "platform/data/record_buffer.h"
 #include "platform/values/error.h"
 
+#include <algorithm>
+
 namespace vardel {
 namespace {
 
@@ -72,6 +74,8 @@ struct Statement::Prepared {
           updates(definition.updates())
     {
         const Dialect& dialect = connection.dialect();
+        if (dialect.shortPatterns)
+            patterns = definition.patternParameters();
         QString text = dialect.translate(definition.text);
         // A driver without them refuses, and its ordinary forward-only cursor serves as well.
         if (dialect.fastForwardCursors)
@@ -103,10 +107,17 @@ struct Statement::Prepared {
     odbc::Handle handle;
     std::optional<Cursor> cursor;
     bool readsFirstRows = false;
-    /// Rows fetched and not yet handed out, in the driver's compact form.
+    /// Rows fetched and not yet handed out, in the driver's compact form. They come before those of the
+    /// block.
     ReadAhead readAhead;
+    /// The rows of the driver's last fetch, which lie in `result`, and how many of them are handed out.
+    /// Only another statement's need of the connection moves them into the read-ahead.
+    std::size_t blockRows = 0;
+    std::size_t blockTaken = 0;
     bool writes;
     bool updates;
+    /// The parameters to put as short patterns.
+    std::vector<std::size_t> patterns;
 };
 
 Statement::Statement(Database& database, StatementDefinition definition)
@@ -134,14 +145,13 @@ DbStatus Statement::next()
     if (m_lost)
         throw Error(*m_lost);
     try {
-        if (hasDriverResult() && m_prepared->readAhead.empty())
-            fetchBlock();
-        if (!m_prepared || m_prepared->readAhead.empty()) {
+        const char* record = m_prepared ? nextRecord() : nullptr;
+        if (!record) {
             close(); // Which gives the temporary file back.
             m_row = m_emptyRow;
             return DbStatus::NoRow;
         }
-        m_row = Row{m_emptyRow.names(), m_prepared->result.valuesOf(m_prepared->readAhead.pop())};
+        m_row = Row{m_emptyRow.names(), m_prepared->result.valuesOf(record)};
     } catch (const odbc::Failure& failure) {
         m_database.abort(failure);
     } catch (const Error& error) {
@@ -154,8 +164,10 @@ DbStatus Statement::next()
 void Statement::close() noexcept
 {
     m_lost.reset();
-    if (m_prepared)
+    if (m_prepared) {
         m_prepared->readAhead.clear();
+        m_prepared->blockRows = m_prepared->blockTaken = 0;
+    }
     closeDriverResult();
 }
 
@@ -217,9 +229,14 @@ DbStatus Statement::runOnce(const Parameters& parameters)
     odbc::Connection& connection = *m_database.m_connection;
     if (!m_prepared)
         m_prepared = std::make_unique<Prepared>(connection, m_definition);
-    for (std::size_t position = 0; position < m_definition.parameters.size(); ++position)
-        m_prepared->parameters.put(position,
-                                   parameters.valueFor(m_definition.parameters[position], position));
+    const std::vector<std::size_t>& patterns = m_prepared->patterns;
+    for (std::size_t position = 0; position < m_definition.parameters.size(); ++position) {
+        const Value& value = parameters.valueFor(m_definition.parameters[position], position);
+        if (std::find(patterns.begin(), patterns.end(), position) != patterns.end())
+            m_prepared->parameters.putShortPattern(position, value);
+        else
+            m_prepared->parameters.put(position, value);
+    }
 
     const odbc::Handle& handle = m_prepared->handle;
     if (m_prepared->writes) {
@@ -278,16 +295,41 @@ void Statement::readLocked()
 
 void Statement::fetchBlock()
 {
-    const std::size_t fetched = m_prepared->result.fetch(m_prepared->handle);
-    if (fetched == 0)
+    Prepared& prepared = *m_prepared;
+    prepared.blockRows = prepared.blockTaken = 0;
+    prepared.blockRows = prepared.result.fetch(prepared.handle);
+    if (prepared.blockRows == 0)
         closeDriverResult();
-    m_prepared->readAhead.push(m_prepared->result.records(), static_cast<qsizetype>(fetched));
+}
+
+void Statement::keepBlock()
+{
+    Prepared& prepared = *m_prepared;
+    const std::size_t left = prepared.blockRows - prepared.blockTaken;
+    prepared.readAhead.push(prepared.result.records() + prepared.blockTaken * prepared.result.recordSize(),
+                            static_cast<qsizetype>(left));
+    prepared.blockRows = prepared.blockTaken = 0;
+}
+
+const char* Statement::nextRecord()
+{
+    Prepared& prepared = *m_prepared;
+    if (!prepared.readAhead.empty())
+        return prepared.readAhead.pop();
+    if (prepared.blockTaken == prepared.blockRows && hasDriverResult())
+        fetchBlock();
+    if (prepared.blockTaken == prepared.blockRows)
+        return nullptr;
+    return prepared.result.records() + prepared.blockTaken++ * prepared.result.recordSize();
 }
 
 void Statement::readRest()
 {
-    while (hasDriverResult())
+    keepBlock();
+    while (hasDriverResult()) {
         fetchBlock();
+        keepBlock();
+    }
 }
 
 bool Statement::hasDriverResult() const

@@ -70,6 +70,8 @@ private:
     void prepareAfresh() noexcept;
     void readLocked();
     void fetchBlock();
+    void keepBlock();
+    const char* nextRecord();
     void readRest();
     void giveUp(const QString& reason) noexcept;
     bool hasDriverResult() const;

@@ -31,6 +31,20 @@ bool StatementDefinition::updates() const
     return writes() || text.contains(u"(UPDLOCK)");
 }
 
+std::vector<std::size_t> StatementDefinition::patternParameters() const
+{
+    // Statements hold no data, so every "?" is a parameter's marker.
+    std::vector<std::size_t> positions;
+    std::size_t position = 0;
+    for (qsizetype at = text.indexOf(u'?'); at >= 0; at = text.indexOf(u'?', at + 1), ++position) {
+        const QStringView before = QStringView{text}.left(at).trimmed();
+        if (before.endsWith(u"like", Qt::CaseInsensitive) &&
+            (before.size() == 4 || !before[before.size() - 5].isLetterOrNumber()))
+            positions.push_back(position);
+    }
+    return positions;
+}
+
 StatementDefinition selectFrom(const QString& name, const QString& table, const Columns& columns,
                                const QString& tail, const Columns& parameters, int fetchSize)
 {

@@ -23,6 +23,8 @@ struct StatementDefinition {
     bool writes() const;
     /// The update flag: it writes, or reads with an update lock.
     bool updates() const;
+    /// Where the parameters that stand for the pattern of a `like` lie among them.
+    std::vector<std::size_t> patternParameters() const;
 };
 
 // The usual shapes, so that their columns are named only once.

@@ -46,6 +46,17 @@ TEST(StatementDefinitions, TheUsualShapesHaveTheirExactTexts)
     EXPECT_EQ(deleteBranch.text, "DELETE FROM [SUCU]  WHERE [SucuCod] = ?");
 }
 
+TEST(StatementDefinitions, KnowWhichParametersArePatterns)
+{
+    const std::pair<const char*, std::vector<std::size_t>> cases[] = {
+        {"SELECT [A] FROM [T] WHERE [A] = ? ", {}},
+        {"SELECT [A] FROM [T] WHERE ([A] >= ?) AND ([B] like ?) AND ? <> 'B'", {1}},
+        {"SELECT [A] FROM [T] WHERE [A] LIKE  ? and [B]like ? and [Unlike] = ? and [C] = ?", {0, 1}},
+    };
+    for (const auto& [text, positions] : cases)
+        EXPECT_EQ(StatementDefinition{.text = text}.patternParameters(), positions) << text;
+}
+
 TEST_P(Statements, EveryCharacterOfTheCodePageIsOnlyData)
 {
     QByteArray bytes;
@@ -187,6 +198,8 @@ TEST_P(Statements, SqlServerTextsRunWithTheirMeaning)
     EXPECT_EQ(keys(users, {10, like(""), "A", "A"}), "10 11 13");
     EXPECT_EQ(keys(users, {0, like(""), "B", "B"}), "12");
     EXPECT_EQ(keys(users, {0, like("mar"), "T", "T"}), "2 6");
+    EXPECT_EQ(keys(users, {0, like("m%%%n"), "T", "T"}), "6");
+    EXPECT_EQ(keys(users, {0, "SUPERVISOR", "T", "T"}), "1");
     database.run(R"(UPDATE USUARI SET UsuaNom = 'A\B' WHERE UsuaCod = 9)");
     EXPECT_EQ(keys(users, {0, like("A\\"), "T", "T"}), "9");
 
