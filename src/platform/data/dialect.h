@@ -41,7 +41,7 @@ struct Dialect {
     /// What is stored for the character 0, which a scrambled password can hold.
     char16_t storedNul = u'\0';
     /// The pattern of a `like` is sent with each run of "%" as one "%", at its own length: it matches the
-    /// same, and the engine copies and folds the whole pattern for every row that it matches.
+    /// same, and the engine's case-blind match copies and folds the whole pattern for every row it checks.
     bool shortPatterns = false;
     /// The driver has no wide calls and takes its narrow texts as UTF-8.
     bool narrowCalls = false;
