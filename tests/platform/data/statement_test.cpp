@@ -217,6 +217,7 @@ TEST_P(Statements, SqlServerTextsRunWithTheirMeaning)
     EXPECT_EQ(db.execute({"insert", "INSERT INTO [SISUC] ([Global], [SisCod]) VALUES (convert(int, 0), '')"}),
               DbStatus::Done);
     EXPECT_EQ(keys(selectFrom("", "USUARI", {UsuaCod}, "WHERE [UsuaWNom] = ?", {UsuaWNom}), {"MPEREZ"}), "2");
+    EXPECT_EQ(keys(selectFrom("", "USUARI", {UsuaCod}, "WHERE [UsuaWNom] = ?", {UsuaWNom}), {"MPÉREZ"}), "");
 }
 
 TEST_P(Statements, AMissingTableIsShownAndTheWorkGoesOn)
