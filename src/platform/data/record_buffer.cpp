@@ -83,10 +83,8 @@ void RecordBuffer::put(std::size_t position, const Value& value)
         return put(position, column.emptyValue());
 
     switch (column.type) {
-    case SqlType::Char: {
-        const QString text = padRight(value.text(), column.width).replace(QChar::Null, m_storedNul);
-        return store(cell, text.constData(), text.size() * sizeof(QChar));
-    }
+    case SqlType::Char:
+        return storeText(cell, storedText(column, value));
     case SqlType::SmallInt:
     case SqlType::Int:
         return storeFixed(SQLINTEGER{value.integer()});
@@ -111,9 +109,19 @@ void RecordBuffer::putShortPattern(std::size_t position, const Value& value)
     const Cell& cell = m_cells[position];
     if (cell.column.type != SqlType::Char || value.isNull())
         return put(position, value);
-    QString text = padRight(value.text(), cell.column.width).replace(QChar::Null, m_storedNul);
+    QString text = storedText(cell.column, value);
     const auto repeated = [](QChar before, QChar next) { return before == u'%' && next == u'%'; };
     text.truncate(std::unique(text.begin(), text.end(), repeated) - text.begin());
+    storeText(cell, text);
+}
+
+QString RecordBuffer::storedText(const Column& column, const Value& value) const
+{
+    return padRight(value.text(), column.width).replace(QChar::Null, m_storedNul);
+}
+
+void RecordBuffer::storeText(const Cell& cell, const QString& text)
+{
     store(cell, text.constData(), text.size() * sizeof(QChar));
 }
 

@@ -42,6 +42,9 @@ private:
     SQLLEN* lengthOf(const Cell& cell) { return &m_memory[cell.offset / sizeof(SQLLEN)]; }
     SQLPOINTER dataOf(const Cell& cell) { return lengthOf(cell) + 1; }
     void store(const Cell& cell, const void* data, std::size_t size);
+    /// A text as it is stored: filled to its column's width, with the engine's character for 0.
+    QString storedText(const Column& column, const Value& value) const;
+    void storeText(const Cell& cell, const QString& text);
     Value valueOf(const Cell& cell, const char* record) const;
 
     std::vector<Cell> m_cells;

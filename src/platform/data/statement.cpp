@@ -101,6 +101,17 @@ struct Statement::Prepared {
     /// known to have ended.
     int firstRows() const { return cursor->fetchSize + 1; }
 
+    /// Fetches every row that `from` has left into the read-ahead, and tells how many there were.
+    qsizetype keepEveryRow(const odbc::Handle& from)
+    {
+        qsizetype kept = 0;
+        while (const std::size_t fetched = result.fetch(from)) {
+            readAhead.push(result.records(), static_cast<qsizetype>(fetched));
+            kept += static_cast<qsizetype>(fetched);
+        }
+        return kept;
+    }
+
     odbc::RecordBuffer parameters;
     odbc::RecordBuffer result;
     /// The statement; of a read through the cursor, its first rows by themselves, if it can be so bounded.
@@ -267,11 +278,7 @@ void Statement::readLocked()
     Prepared& prepared = *m_prepared;
     if (prepared.readsFirstRows) {
         prepared.handle.check(SQLExecute(prepared.handle));
-        qsizetype read = 0;
-        while (const std::size_t fetched = prepared.result.fetch(prepared.handle)) {
-            prepared.readAhead.push(prepared.result.records(), static_cast<qsizetype>(fetched));
-            read += static_cast<qsizetype>(fetched);
-        }
+        const qsizetype read = prepared.keepEveryRow(prepared.handle);
         SQLFreeStmt(prepared.handle, SQL_CLOSE);
         if (read < prepared.firstRows())
             return;
@@ -283,11 +290,7 @@ void Statement::readLocked()
     // A fetch that brings fewer rows than it asked for has reached the end.
     for (qsizetype read = cursor.fetchSize; read == cursor.fetchSize;) {
         cursor.fetch.check(SQLExecute(cursor.fetch));
-        read = 0;
-        while (const std::size_t fetched = prepared.result.fetch(cursor.fetch)) {
-            prepared.readAhead.push(prepared.result.records(), static_cast<qsizetype>(fetched));
-            read += static_cast<qsizetype>(fetched);
-        }
+        read = prepared.keepEveryRow(cursor.fetch);
         SQLFreeStmt(cursor.fetch, SQL_CLOSE);
     }
     cursor.close.check(SQLExecute(cursor.close));
@@ -296,7 +299,7 @@ void Statement::readLocked()
 void Statement::fetchBlock()
 {
     Prepared& prepared = *m_prepared;
-    prepared.blockRows = prepared.blockTaken = 0;
+    prepared.blockRows = prepared.blockTaken = 0; // A fetch that fails leaves no rows to hand out.
     prepared.blockRows = prepared.result.fetch(prepared.handle);
     if (prepared.blockRows == 0)
         closeDriverResult();
