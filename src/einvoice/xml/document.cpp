@@ -247,9 +247,8 @@ QLatin1StringView Element::localName() const
 
 QString Element::text() const
 {
-    const xmlNode* only = m_node->children;
-    if (only && !only->next && only->type == XML_TEXT_NODE)
-        return QString::fromUtf8(characters(only->content));
+    if (const std::optional<QByteArrayView> only = onlyText())
+        return QString::fromUtf8(*only);
     QString text;
     appendText(text, m_node->children);
     return text;
