@@ -15,12 +15,6 @@ namespace {
 using xml::attribute;
 using xml::element;
 
-bool isWhiteSpace(QByteArrayView text)
-{
-    return std::all_of(text.begin(), text.end(),
-                       [](char byte) { return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n'; });
-}
-
 /// Signs the elements of one name; what their signatures share is put together once.
 class ElementSigner {
 public:
@@ -96,7 +90,7 @@ QByteArray signElement(QByteArrayView element, const QString& tag, const Signer&
         return {};
     const QByteArrayView before{element.begin(), found.front().begin()};
     const QByteArrayView after{found.front().end(), element.end()};
-    if (!isWhiteSpace(before) || !isWhiteSpace(after))
+    if (!xml::isWhiteSpace(before) || !xml::isWhiteSpace(after))
         return {};
     const ElementSigner elementSigner{tag, signer};
     QByteArray rewritten;
@@ -142,7 +136,7 @@ QByteArray signDocument(QByteArrayView document, const QString& tag, const Signe
     const char* previousEnd = elements.front().begin();
     for (std::size_t index = 0; index < elements.size(); ++index) {
         const QByteArrayView between{previousEnd, elements[index].begin()};
-        if (!isWhiteSpace(between))
+        if (!xml::isWhiteSpace(between))
             result.append(between);
         if (!elementSigner.appendSigned(result, rewritten[index], (*canonical)[index]))
             return {};

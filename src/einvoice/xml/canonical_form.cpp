@@ -2,6 +2,7 @@
 
 #include "einvoice/xml/document.h"
 #include "einvoice/xml/element_search.h"
+#include "einvoice/xml/markup.h"
 
 #include <algorithm>
 
@@ -80,12 +81,10 @@ public:
         const QByteArrayView startTag = element.first(tagLength(element));
         if (startTag.isEmpty() || startTag.endsWith("/>"))
             return false;
-        const qsizetype nameEnd = std::find_if(startTag.begin() + 1, startTag.end(),
-                                               [](char byte) {
-                                                   return byte == ' ' || byte == '\t' || byte == '\r' ||
-                                                          byte == '\n' || byte == '>';
-                                               }) -
-                                  startTag.begin();
+        const qsizetype nameEnd =
+            std::find_if(startTag.begin() + 1, startTag.end(),
+                         [](char byte) { return isWhiteSpaceByte(byte) || byte == '>'; }) -
+            startTag.begin();
         const QByteArray endTag = "</" + startTag.sliced(1, nameEnd - 1).toByteArray() + '>';
         if (element.size() < startTag.size() + endTag.size() || !element.endsWith(endTag) ||
             !isCanonicalContent(

@@ -1,5 +1,7 @@
 #include "einvoice/xml/document.h"
 
+#include "einvoice/xml/markup.h"
+
 #include <QIODevice>
 #include <QScopeGuard>
 
@@ -61,9 +63,7 @@ bool isBlankBetweenTags(const xmlParserCtxt& parser, const xmlChar* text, int le
         return false;
     const bool afterChild = parent->last && parent->last->type == XML_ELEMENT_NODE;
     const bool beforeFirstChild = !parent->children && next[1] != '/';
-    return (afterChild || beforeFirstChild) && std::all_of(text, text + length, [](xmlChar byte) {
-               return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r';
-           });
+    return (afterChild || beforeFirstChild) && isWhiteSpace(QByteArrayView{text, length});
 }
 
 void charactersUnlessBlank(void* context, const xmlChar* text, int length)

@@ -11,6 +11,11 @@ bool isWhiteSpace(QStringView text)
     });
 }
 
+bool isWhiteSpace(QByteArrayView text)
+{
+    return std::all_of(text.begin(), text.end(), isWhiteSpaceByte);
+}
+
 QString escaped(QStringView text)
 {
     QString result;

@@ -10,6 +10,12 @@ inline constexpr auto declaration = R"(<?xml version="1.0" encoding="UTF-8"?>)";
 
 /// Whether it holds nothing but blanks, tabs and line ends. Qt counts more characters as white space.
 bool isWhiteSpace(QStringView text);
+/// The same of the bytes of a text in UTF-8 or another encoding whose markup is ASCII.
+bool isWhiteSpace(QByteArrayView text);
+constexpr bool isWhiteSpaceByte(char byte)
+{
+    return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n';
+}
 
 /// A text as character data. Characters that XML cannot carry in any form are left out.
 QString escaped(QStringView text);
