@@ -221,6 +221,56 @@ TEST_F(Console, OnlyTheControlThatHasTheFocusLooksSelected)
     EXPECT_TRUE(looksSelected(*this, grid)) << "with the focus in " << focus().toStdString();
 }
 
+/// The main window's picture as it was last painted, and as all of it is painted anew.
+std::pair<QImage, QImage> paintedAndRepainted(ScreenDriver& driver)
+{
+    return driver.inspect([](MainWindow& window) {
+        const QImage painted = window.screen()->grabWindow(window.winId()).toImage();
+        return std::pair{painted, window.grab().toImage().convertToFormat(painted.format())};
+    });
+}
+
+TEST_F(Console, AWindowThatLosesOrRegainsTheFocusShowsWhatAWholePaintShows)
+{
+    // A cursor that blinks would make two pictures of the same screen differ.
+    int flashTime = 0;
+    QWidget* other = nullptr;
+    act([&] {
+        flashTime = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        other = new QWidget;
+    });
+    const auto keys = [this](const char* keys) { return [this, keys] { press(keys); }; };
+    const std::tuple<const char*, Command, Command> screensAndSteps[] = {
+        {"a field with a selected text", [&] { tusuari(app, 2); }, {}},
+        {"a field without one", [&] { tusuari(app, 2); }, keys("End")},
+        {"a grid", [&] { screens.tescala(2); }, keys("Tab Tab Tab Tab Tab")},
+        {"a grid without the focus", [&] { screens.tescala(2); }, {}},
+        {"the main panel", [&] { runMainPanel(app); }, {}},
+    };
+    for (const auto& [screen, program, steps] : screensAndSteps) {
+        open(program);
+        if (steps)
+            steps();
+        for (QWidget* active : {other, static_cast<QWidget*>(&MainWindow::current())}) {
+            act([active] {
+                active->show();
+                active->activateWindow();
+            });
+            ASSERT_TRUE(inspect([active](MainWindow&) { return active->isActiveWindow(); })) << screen;
+            const auto [painted, repainted] = paintedAndRepainted(*this);
+            EXPECT_TRUE(painted == repainted) << screen << (active == other ? " loses" : " regains");
+        }
+        for (int tries = 0; !hasReturned() && tries < 5; ++tries)
+            press("Esc");
+        ASSERT_TRUE(hasReturned()) << screen;
+    }
+    act([&] {
+        delete other;
+        QApplication::setCursorFlashTime(flashTime);
+    });
+}
+
 /// More lines than the smallest screen can hold, the first with a label of its own.
 class ManyLines : public Form {
 public:

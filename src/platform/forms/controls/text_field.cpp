@@ -232,6 +232,18 @@ bool TextField::event(QEvent* event)
         return QLineEdit::event(event);
     case QEvent::ContextMenu:
         return !holdsFocus() || m_mask.type != ValueType::Text || QLineEdit::event(event);
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        // A field looks different in a window that is not active only where it has a selection (setColours).
+        // Qt would paint every field of the window again, though one without a selection looks as it did.
+        if (hasSelectedText())
+            return QLineEdit::event(event);
+        for (QObject* child : children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget && widget->isVisible() && !widget->isWindow())
+                QCoreApplication::sendEvent(widget, event);
+        }
+        return true;
     default:
         return QLineEdit::event(event);
     }

@@ -22,6 +22,7 @@ Grid::Grid(Form& form, const GridDefinition& definition)
     : Control(form, *this), m_model(new GridModel{definition.columns, this})
 {
     setHorizontalHeader(new ColumnHeader{this});
+    setVerticalHeader(new GridHeader{Qt::Vertical, this});
     setModel(m_model);
     connect(m_model, &GridModel::modelReset, this, [this] { m_reloadedSincePress = true; });
     // Rows that have just appeared, or moved, are not yet what the user chooses.
@@ -43,19 +44,17 @@ Grid::Grid(Form& form, const GridDefinition& definition)
     for (const GridColumn& column : definition.columns)
         addEditor(column);
 
-    // Some styles mark a selection that is not in use as they mark the one in use.
-    QPalette colours = palette();
+    // Some styles mark a selection that is not in use as they mark the one in use. The grid's colours stay
+    // alike in an active window and an inactive one, or Qt would paint all of it again at every change.
+    const QPalette colours = palette();
     if (colours.color(QPalette::Inactive, QPalette::Highlight) ==
         colours.color(QPalette::Active, QPalette::Highlight)) {
         const QColor base = colours.color(QPalette::Active, QPalette::Base);
         const QColor mark = colours.color(QPalette::Active, QPalette::Highlight);
         const auto mixed = [&](int of, int theOther) { return (of * 2 + theOther * 5) / 7; };
-        colours.setColor(QPalette::Inactive, QPalette::Highlight,
-                         QColor{mixed(mark.red(), base.red()), mixed(mark.green(), base.green()),
-                                mixed(mark.blue(), base.blue())});
-        colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                         colours.color(QPalette::Active, QPalette::Text));
-        setPalette(colours);
+        m_idleMark = std::pair{QColor{mixed(mark.red(), base.red()), mixed(mark.green(), base.green()),
+                                      mixed(mark.blue(), base.blue())},
+                               colours.color(QPalette::Active, QPalette::Text)};
     }
 }
 
@@ -65,6 +64,22 @@ void Grid::initViewItemOption(QStyleOptionViewItem* option) const
     // The current row is marked as a selection not in use while another control has the focus. Qt would go
     // by its own focus, which the editor of a cell holds when the grid has the form's.
     option->state.setFlag(QStyle::State_Active, isFocused() && isActiveWindow());
+    if (m_idleMark) {
+        option->palette.setColor(QPalette::Inactive, QPalette::Highlight, m_idleMark->first);
+        option->palette.setColor(QPalette::Inactive, QPalette::HighlightedText, m_idleMark->second);
+    }
+}
+
+bool Grid::viewportEvent(QEvent* event)
+{
+    // Qt paints every row again when the window is activated or deactivated, though only the selection of a
+    // grid that has the focus looks different then. An editor on a cell sees to itself.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) {
+        if (isFocused())
+            viewport()->update(visualRegionForSelection(selectionModel()->selection()));
+        return false;
+    }
+    return QTableView::viewportEvent(event);
 }
 
 void Grid::setUpHeaders(int visibleRows)

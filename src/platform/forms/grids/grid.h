@@ -5,6 +5,9 @@
 
 #include <QTableView>
 
+#include <optional>
+#include <utility>
+
 namespace vardel {
 
 struct GridDefinition {
@@ -66,6 +69,7 @@ protected:
     void updateGeometries() override;
     void showEvent(QShowEvent* event) override;
     void initViewItemOption(QStyleOptionViewItem* option) const override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void setUpHeaders(int visibleRows);
@@ -78,6 +82,8 @@ private:
     std::vector<int> m_wantedWidths;
     QSize m_size;
     QSize m_leastSize;
+    /// How a selection that is not in use is marked, and its text, where the style marks it as one in use.
+    std::optional<std::pair<QColor, QColor>> m_idleMark;
     int m_row = 0;
     int m_column = 0;
     bool m_reloadedSincePress = false;
