@@ -4,7 +4,9 @@
 #include "support/tools.h"
 #include "support/virtual_display.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QPalette>
 #include <QThread>
 
 #include <gmock/gmock.h>
@@ -66,7 +68,7 @@ protected:
                                                                      : std::nullopt;
     }
 
-    VirtualDisplay display;
+    VirtualDisplay display{true};
     Sandbox sandbox;
     TestDatabase database;
     QProcess program;
@@ -85,6 +87,27 @@ TEST_F(Executable, ClearsABindingByKeyboardAndLeavesItCommitted)
     EXPECT_EQ(exitStatus(), 0);
     EXPECT_EQ(database.lines("SELECT UsuaWkSt FROM USUARI WHERE UsuaCod IN (2, 3) ORDER BY UsuaCod"),
               (QStringList{"CAJA1", ""}));
+}
+
+TEST_F(Executable, ShowsItsFirstScreenWholeAndWithTheFocus)
+{
+    start(VARDEL_PROGRAM);
+    look();
+    const QImage screen = display.picture();
+    ASSERT_FALSE(screen.isNull());
+    const auto points = [&screen](QColor colour) {
+        int count = 0;
+        for (int y = 0; y < screen.height(); ++y) {
+            for (int x = 0; x < screen.width(); ++x)
+                count += screen.pixelColor(x, y) == colour ? 1 : 0;
+        }
+        return count;
+    };
+    // The desktop around the panel, and the current row of its grid marked as a selection in use.
+    EXPECT_GT(points(QColor{0x8c, 0x9b, 0xab}), screen.width() * screen.height() / 4);
+    EXPECT_GT(points(QApplication::palette().color(QPalette::Active, QPalette::Highlight)), 2000);
+    press("Escape");
+    EXPECT_EQ(exitStatus(), 0);
 }
 
 TEST_F(Executable, ASecondEnterTypedAheadDoesNotChooseInTheListThatTheFirstOpens)

@@ -1,33 +1,26 @@
 #pragma once
 
+#include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace vardel::test {
 
 /// An X server of its own, for running the real executable.
 class VirtualDisplay {
 public:
-    VirtualDisplay()
-    {
-        m_server.start("Xvfb",
-                       {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
-        while (!m_server.canReadLine()) {
-            if (!m_server.waitForReadyRead(120'000))
-                throw std::runtime_error("Xvfb did not start");
-        }
-        m_name = u':' + QString::fromLatin1(m_server.readLine().trimmed());
-    }
-    ~VirtualDisplay()
-    {
-        m_server.terminate();
-        m_server.waitForFinished();
-    }
+    /// With `keepsPicture`, `picture` tells what the screen shows.
+    explicit VirtualDisplay(bool keepsPicture = false);
+    ~VirtualDisplay();
     Q_DISABLE_COPY_MOVE(VirtualDisplay)
 
     /// The value for DISPLAY.
     const QString& name() const { return m_name; }
+    /// What the screen shows now; null when the server does not keep it.
+    QImage picture() const;
 
 private:
+    QTemporaryDir m_screens;
     QProcess m_server;
     QString m_name;
 };

@@ -9,10 +9,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QExposeEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QWindow>
+
+#include <utility>
 
 namespace vardel {
 namespace {
@@ -102,6 +106,35 @@ void MainWindow::maximise(const QString& backgroundPicture)
     m_desktop->setPicture(installedPicture(backgroundPicture));
     showMaximized();
     activateWindow();
+    // The window system tells of the window's activation just after its first exposure. Qt would paint the
+    // whole window at the exposure and then, once the window system has taken that picture, paint again
+    // what looks different in an active window. Painted after the events that came with the exposure, the
+    // window is painted once.
+    if (!isActiveWindow() && !std::exchange(m_firstPaintDeferred, true))
+        windowHandle()->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != windowHandle() || event->type() != QEvent::Expose || !m_firstPaintDeferred ||
+        m_passingExposure)
+        return QMainWindow::eventFilter(watched, event);
+    // Qt learns that the window is on the screen, without painting it yet.
+    QExposeEvent withoutPainting{QRegion{}};
+    m_passingExposure = true;
+    QCoreApplication::sendEvent(watched, &withoutPainting);
+    m_passingExposure = false;
+    if (!std::exchange(m_firstPaintAwaited, true)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                windowHandle()->removeEventFilter(this);
+                m_firstPaintDeferred = false;
+                repaint();
+            },
+            Qt::QueuedConnection);
+    }
+    return true;
 }
 
 void MainWindow::showMode(const QString& mode)

@@ -59,6 +59,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Desktop* m_desktop;
@@ -71,6 +72,10 @@ private:
     QString m_helpFile;
     QElapsedTimer m_sinceRepaint;
     MessagesInUse m_inUse{*this};
+    /// The first exposure of the window is painted after the events that came with it.
+    bool m_firstPaintDeferred = false;
+    bool m_firstPaintAwaited = false;
+    bool m_passingExposure = false;
 };
 
 } // namespace vardel
