@@ -21,10 +21,17 @@ QString standardSql(QString text)
     static const auto top = pattern(R"(^\s*SELECT TOP (\d+) (.*)$)");
     static const auto dateConstant = pattern(R"(convert\(\s*DATETIME,\s*'(\d{4})(\d\d)(\d\d)',\s*112\s*\))");
     static const auto conversion = pattern(R"(convert\(\s*(\w+),\s*([^(),]+)\))");
-    return text.remove(lockHint)
-        .replace(top, R"(SELECT \2 LIMIT \1)")
-        .replace(dateConstant, R"('\1-\2-\3 00:00:00.000')")
-        .replace(conversion, R"(CAST(\2 AS \1))");
+    // Each is looked for only in a statement that has its words: most have none.
+    const auto has = [&text](QStringView word) { return text.contains(word, Qt::CaseInsensitive); };
+    if (has(u"WITH ("))
+        text.remove(lockHint);
+    if (has(u"TOP "))
+        text.replace(top, R"(SELECT \2 LIMIT \1)");
+    if (has(u"convert(")) {
+        text.replace(dateConstant, R"('\1-\2-\3 00:00:00.000')");
+        text.replace(conversion, R"(CAST(\2 AS \1))");
+    }
+    return text;
 }
 
 QString postgresText(const QString& text)
