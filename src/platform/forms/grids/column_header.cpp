@@ -6,15 +6,7 @@
 
 namespace vardel {
 
-bool GridHeader::viewportEvent(QEvent* event)
-{
-    // Qt would paint every section again.
-    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
-        return false;
-    return QHeaderView::viewportEvent(event);
-}
-
-ColumnHeader::ColumnHeader(QWidget* grid) : GridHeader(Qt::Horizontal, grid)
+ColumnHeader::ColumnHeader(QWidget* grid) : QHeaderView(Qt::Horizontal, grid)
 {
     setStretchLastSection(true);
 }

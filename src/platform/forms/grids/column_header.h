@@ -4,17 +4,8 @@
 
 namespace vardel {
 
-/// A header of a grid, which looks the same in an active window and in an inactive one.
-class GridHeader : public QHeaderView {
-public:
-    GridHeader(Qt::Orientation orientation, QWidget* grid) : QHeaderView(orientation, grid) {}
-
-protected:
-    bool viewportEvent(QEvent* event) override;
-};
-
 /// The captions over a grid. Dragging their lower edge changes their height.
-class ColumnHeader : public GridHeader {
+class ColumnHeader : public QHeaderView {
 public:
     explicit ColumnHeader(QWidget* grid);
 

@@ -22,7 +22,6 @@ Grid::Grid(Form& form, const GridDefinition& definition)
     : Control(form, *this), m_model(new GridModel{definition.columns, this})
 {
     setHorizontalHeader(new ColumnHeader{this});
-    setVerticalHeader(new GridHeader{Qt::Vertical, this});
     setModel(m_model);
     connect(m_model, &GridModel::modelReset, this, [this] { m_reloadedSincePress = true; });
     // Rows that have just appeared, or moved, are not yet what the user chooses.
@@ -41,6 +40,8 @@ Grid::Grid(Form& form, const GridDefinition& definition)
     setWordWrap(false);
     setAccessibleName(form.definition().caption);
     setUpHeaders(definition.visibleRows);
+    for (const QHeaderView* header : {horizontalHeader(), verticalHeader()})
+        header->viewport()->installEventFilter(this);
     for (const GridColumn& column : definition.columns)
         addEditor(column);
 
@@ -274,6 +275,11 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event)
 
 bool Grid::eventFilter(QObject* watched, QEvent* event)
 {
+    // Qt would paint every section of the headers again, which look the same in an active window and in
+    // an inactive one.
+    if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) &&
+        (watched == horizontalHeader()->viewport() || watched == verticalHeader()->viewport()))
+        return true;
     if (event->type() == QEvent::MouseButtonPress && watched == editor())
         m_reloadedSincePress = false;
     if (event->type() == QEvent::MouseButtonDblClick && watched == editor())
