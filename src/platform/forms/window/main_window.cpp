@@ -110,8 +110,9 @@ void MainWindow::maximise(const QString& backgroundPicture)
     // whole window at the exposure and then, once the window system has taken that picture, paint again
     // what looks different in an active window. Painted after the events that came with the exposure, the
     // window is painted once.
-    if (!isActiveWindow() && !std::exchange(m_firstPaintDeferred, true))
-        windowHandle()->installEventFilter(this);
+    if (QWindow* window = windowHandle();
+        window && !isActiveWindow() && !std::exchange(m_firstPaintDeferred, true))
+        window->installEventFilter(this);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -128,7 +129,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         QMetaObject::invokeMethod(
             this,
             [this] {
-                windowHandle()->removeEventFilter(this);
+                if (QWindow* window = windowHandle())
+                    window->removeEventFilter(this);
                 m_firstPaintDeferred = false;
                 repaint();
             },
