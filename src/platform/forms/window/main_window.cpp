@@ -16,8 +16,6 @@
 #include <QStatusBar>
 #include <QWindow>
 
-#include <utility>
-
 namespace vardel {
 namespace {
 
@@ -110,28 +108,33 @@ void MainWindow::maximise(const QString& backgroundPicture)
     // whole window at the exposure and then, once the window system has taken that picture, paint again
     // what looks different in an active window. Painted after the events that came with the exposure, the
     // window is painted once.
-    if (QWindow* window = windowHandle();
-        window && !isActiveWindow() && !std::exchange(m_firstPaintDeferred, true))
+    if (m_firstPaint != FirstPaint::NotYet)
+        return;
+    m_firstPaint = FirstPaint::Done;
+    if (QWindow* window = windowHandle(); window && !isActiveWindow()) {
+        m_firstPaint = FirstPaint::Deferred;
         window->installEventFilter(this);
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != windowHandle() || event->type() != QEvent::Expose || !m_firstPaintDeferred ||
-        m_passingExposure)
+    const bool deferring = m_firstPaint == FirstPaint::Deferred || m_firstPaint == FirstPaint::Queued;
+    if (watched != windowHandle() || event->type() != QEvent::Expose || !deferring || m_passingExposure)
         return QMainWindow::eventFilter(watched, event);
     // Qt learns that the window is on the screen, without painting it yet.
     QExposeEvent withoutPainting{QRegion{}};
     m_passingExposure = true;
     QCoreApplication::sendEvent(watched, &withoutPainting);
     m_passingExposure = false;
-    if (!std::exchange(m_firstPaintAwaited, true)) {
+    if (m_firstPaint == FirstPaint::Deferred) {
+        m_firstPaint = FirstPaint::Queued;
         QMetaObject::invokeMethod(
             this,
             [this] {
                 if (QWindow* window = windowHandle())
                     window->removeEventFilter(this);
-                m_firstPaintDeferred = false;
+                m_firstPaint = FirstPaint::Done;
                 repaint();
             },
             Qt::QueuedConnection);

@@ -72,9 +72,10 @@ private:
     QString m_helpFile;
     QElapsedTimer m_sinceRepaint;
     MessagesInUse m_inUse{*this};
-    /// The first exposure of the window is painted after the events that came with it.
-    bool m_firstPaintDeferred = false;
-    bool m_firstPaintAwaited = false;
+    /// Whether the first exposure of the window waits to be painted after the events that came with it, and
+    /// whether that paint is on its way.
+    enum class FirstPaint { NotYet, Deferred, Queued, Done };
+    FirstPaint m_firstPaint = FirstPaint::NotYet;
     bool m_passingExposure = false;
 };
 
