@@ -14,6 +14,7 @@
 #include "shell/main_panel.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -24,6 +25,7 @@ namespace {
 
 constexpr auto helpFile = "APPHLP.CHM";
 constexpr auto fontName = "MS Sans serif";
+constexpr auto sameMeasuresFont = "Liberation Sans";
 
 int runConsole(MainWindow& window, const char* dataSource)
 {
@@ -47,9 +49,11 @@ int runConsole(MainWindow& window, const char* dataSource)
 /// The font of every screen on a screen of that width.
 QFont screenFont(int screenWidth)
 {
-    // This one has the same measures, for machines that lack the other.
-    QFont::insertSubstitution(fontName, "Liberation Sans");
-    QFont font{fontName};
+    // A machine that lacks the screens' font gets one with the same measures. It is asked for by its own name:
+    // given the missing one with a substitute, Qt would first have fontconfig sort every installed font for
+    // the missing one, which costs the start more than a millisecond and gives the substitute all the same.
+    const bool installed = QFontDatabase::families().contains(fontName, Qt::CaseInsensitive);
+    QFont font{installed ? fontName : sameMeasuresFont};
     font.setPixelSize(screenWidth > 1000 ? 13 : screenWidth > 700 ? 11 : 8);
     return font;
 }
