@@ -49,9 +49,10 @@ int runConsole(MainWindow& window, const char* dataSource)
 /// The font of every screen on a screen of that width.
 QFont screenFont(int screenWidth)
 {
-    // A machine that lacks the screens' font gets one with the same measures. It is asked for by its own name:
-    // given the missing one with a substitute, Qt would first have fontconfig sort every installed font for
-    // the missing one, which costs the start more than a millisecond and gives the substitute all the same.
+    // A machine that lacks the screens' font gets one with the same measures. It is asked for by its own
+    // name: given the missing one with a substitute, Qt would first have fontconfig sort every installed font
+    // for the missing one, which costs the start more than a millisecond and gives the substitute all the
+    // same.
     const bool installed = QFontDatabase::families().contains(fontName, Qt::CaseInsensitive);
     QFont font{installed ? fontName : sameMeasuresFont};
     font.setPixelSize(screenWidth > 1000 ? 13 : screenWidth > 700 ? 11 : 8);

@@ -14,20 +14,66 @@ QRegularExpression pattern(const char* text)
     return QRegularExpression{text, QRegularExpression::CaseInsensitiveOption};
 }
 
+bool isBlank(QChar character)
+{
+    // What a pattern's \s stands for.
+    return character == u' ' || (character >= u'\t' && character <= u'\r');
+}
+
+/// Takes out each lock hint, with the blanks before it.
+void removeLockHints(QString& text)
+{
+    for (qsizetype at = 0; (at = text.indexOf(u"WITH (", at, Qt::CaseInsensitive)) >= 0;) {
+        const QStringView hint = QStringView{text}.mid(at + 6);
+        const qsizetype length = hint.startsWith(u"NOLOCK)", Qt::CaseInsensitive)    ? 13
+                                 : hint.startsWith(u"UPDLOCK)", Qt::CaseInsensitive) ? 14
+                                                                                     : 0;
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        qsizetype start = at;
+        while (start > 0 && isBlank(text[start - 1]))
+            --start;
+        text.remove(start, at + length - start);
+        at = start;
+    }
+}
+
+/// "SELECT TOP n rest" as "SELECT rest LIMIT n". A rest that goes on past the end of its line is left alone.
+void limitInsteadOfTop(QString& text)
+{
+    qsizetype at = 0;
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    if (!QStringView{text}.mid(at).startsWith(u"SELECT TOP ", Qt::CaseInsensitive))
+        return;
+    const qsizetype digits = at + 11;
+    qsizetype rest = digits;
+    while (rest < text.size() && text[rest] >= u'0' && text[rest] <= u'9')
+        ++rest;
+    if (rest == digits || rest == text.size() || text[rest] != u' ')
+        return;
+    const qsizetype lineEnd = text.indexOf(u'\n', ++rest);
+    if (lineEnd >= 0 && lineEnd != text.size() - 1)
+        return;
+    const qsizetype end = lineEnd >= 0 ? lineEnd : text.size();
+    text = QString("SELECT %1 LIMIT %2%3")
+               .arg(text.mid(rest, end - rest), text.mid(digits, rest - 1 - digits), text.mid(end));
+}
+
 /// Rewrites what only SQL Server understands. Statements hold no data, so no literal is in the way.
 QString standardSql(QString text)
 {
-    static const auto lockHint = pattern(R"(\s*WITH \((NOLOCK|UPDLOCK)\))");
-    static const auto top = pattern(R"(^\s*SELECT TOP (\d+) (.*)$)");
-    static const auto dateConstant = pattern(R"(convert\(\s*DATETIME,\s*'(\d{4})(\d\d)(\d\d)',\s*112\s*\))");
-    static const auto conversion = pattern(R"(convert\(\s*(\w+),\s*([^(),]+)\))");
-    // Each is looked for only in a statement that has its words: most have none.
-    const auto has = [&text](QStringView word) { return text.contains(word, Qt::CaseInsensitive); };
-    if (has(u"WITH ("))
-        text.remove(lockHint);
-    if (has(u"TOP "))
-        text.replace(top, R"(SELECT \2 LIMIT \1)");
-    if (has(u"convert(")) {
+    // Nearly every statement has a lock hint, and a start needs but a few statements: a pattern would cost
+    // more to compile than they cost to read by hand.
+    removeLockHints(text);
+    if (text.contains(u"TOP ", Qt::CaseInsensitive))
+        limitInsteadOfTop(text);
+    if (text.contains(u"convert(", Qt::CaseInsensitive)) {
+        static const auto dateConstant =
+            pattern(R"(convert\(\s*DATETIME,\s*'(\d{4})(\d\d)(\d\d)',\s*112\s*\))");
+        static const auto conversion = pattern(R"(convert\(\s*(\w+),\s*([^(),]+)\))");
         text.replace(dateConstant, R"('\1-\2-\3 00:00:00.000')");
         text.replace(conversion, R"(CAST(\2 AS \1))");
     }

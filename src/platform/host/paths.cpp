@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 
 #include <dirent.h>
@@ -62,11 +63,11 @@ QString withDrive(const QString& path)
 /// Takes the root off `path` and gives the folder it stands for: empty, or ending in a slash.
 QString takeRoot(QString& path)
 {
-    static const QRegularExpression drive{"^[A-Za-z]:"};
-    static const QRegularExpression temp{"^/windows/temp(/|$)", QRegularExpression::CaseInsensitiveOption};
-
+    const auto isLetter = [](QChar character) {
+        return (character >= u'A' && character <= u'Z') || (character >= u'a' && character <= u'z');
+    };
     QString root;
-    if (drive.match(path).hasMatch()) {
+    if (path.size() >= 2 && isLetter(path[0]) && path[1] == u':') {
         root = path.left(1).toLower();
         path.remove(0, 2);
     } else if (path.startsWith("//")) {
@@ -78,8 +79,10 @@ QString takeRoot(QString& path)
     path = QDir::cleanPath(u'/' + path);
     while (path.startsWith("/../") || path == "/..")
         path.remove(0, 3);
-    if (const auto match = temp.match(path); root == "c" && match.hasMatch()) {
-        path.remove(0, match.capturedLength());
+    constexpr QStringView temp = u"/windows/temp";
+    if (root == "c" && path.startsWith(temp, Qt::CaseInsensitive) &&
+        (path.size() == temp.size() || path[temp.size()] == u'/')) {
+        path.remove(0, std::min(path.size(), temp.size() + 1));
         return privateTempFolder() + u'/';
     }
     return settings::drivesRoot() + u'/' + root + u'/';

@@ -31,6 +31,9 @@ TEST(HostPath, MapsWindowsFormsAndFindsNamesWhateverTheirCase)
         {R"(d:\..\..\x)", drives + "/d/x"},
         {R"(\\srv\pub\a)", drives + "/unc/srv/pub/a"},
         {R"(C:\Windows\Temp\a.pdf)", privateTempFolder() + "/a.pdf"},
+        {R"(c:\WINDOWS\TEMP)", privateTempFolder()},
+        {R"(C:\Windows\Temporal\a.pdf)", drives + "/c/Windows/Temporal/a.pdf"},
+        {R"(1:\a)", "1:/a"},
         {R"(DATOS\LISTA.TXT)", "Datos/lista.txt"},
         // Of two spellings, the first in the order of character codes.
         {R"(DATOS\Hoja.TXT)", "Datos/HOJA.txt"},
