@@ -11,6 +11,34 @@ ColumnHeader::ColumnHeader(QWidget* grid) : QHeaderView(Qt::Horizontal, grid)
     setStretchLastSection(true);
 }
 
+bool ColumnHeader::Measure::operator==(const Measure& other) const
+{
+    return caption == other.caption && font == other.font && sizeHint == other.sizeHint &&
+           picture == other.picture && headerFont == other.headerFont && style == other.style &&
+           sortIndicator == other.sortIndicator;
+}
+
+QSize ColumnHeader::sectionSizeFromContents(int logicalIndex) const
+{
+    // Qt measures every caption again whenever a section is resized or the header is shown, though only
+    // these go into the measure; the grid resizes its sections at every change of its own size.
+    Measure wanted{.caption = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole),
+                   .font = model()->headerData(logicalIndex, orientation(), Qt::FontRole),
+                   .sizeHint = model()->headerData(logicalIndex, orientation(), Qt::SizeHintRole),
+                   .picture = model()->headerData(logicalIndex, orientation(), Qt::DecorationRole),
+                   .headerFont = font(),
+                   .style = style(),
+                   .sortIndicator = isSortIndicatorShown()};
+    if (std::ssize(m_measures) <= logicalIndex)
+        m_measures.resize(logicalIndex + 1);
+    Measure& known = m_measures[logicalIndex];
+    if (!known.style || !(known == wanted)) {
+        wanted.size = QHeaderView::sectionSizeFromContents(logicalIndex);
+        known = std::move(wanted);
+    }
+    return known.size;
+}
+
 bool ColumnHeader::onLowerEdge(const QMouseEvent& event) const
 {
     return event.pos().y() >= height() - 3;
