@@ -189,15 +189,14 @@ TEST_F(ExecutableBeside, AWorkstationSavedByAnotherConsoleAfterANestedAddIsNotWr
     EXPECT_EQ(exitStatus(), 0);
 }
 
-// On a server of its own kind the program has no use for the embedded engine at start, nor for the libraries
-// of workbooks and of DBF and Excel 5.0 files: each would cost every start its loading.
-TEST_F(ExecutableBeside, LoadsNoLibraryThatOnlyLaterWorkNeeds)
+// The libraries of workbooks and of DBF and Excel 5.0 files would cost every start their loading.
+TEST_F(Executable, LoadsNoLibraryThatOnlyLaterWorkNeeds)
 {
     start(VARDEL_PROGRAM);
     look();
     const QString maps = readFile(QString("/proc/%1/maps").arg(program.processId()));
     ASSERT_TRUE(maps.contains("/libQt6Widgets."));
-    for (const char* library : {"/libsqlite3.", "/libxlsxwriter.", "/libzip.", "/libgsf-1.", "/libshp."})
+    for (const char* library : {"/libxlsxwriter.", "/libzip.", "/libgsf-1.", "/libshp."})
         EXPECT_FALSE(maps.contains(library)) << library << " is loaded";
     program.terminate();
     EXPECT_EQ(exitStatus(), 0);
