@@ -26,8 +26,18 @@ QString spellingIn(const QString& folder, const QString& name)
     // Only the names are wanted, and Qt would also look up every entry and sort them all.
     const CHandle<DIR, closedir> entries{
         opendir(QFile::encodeName(folder.isEmpty() ? "." : folder).constData())};
+    // A folder may hold thousands of entries, and most names are plain ASCII: such an entry is compared as it
+    // is stored, and only another one is decoded.
+    const auto isAscii = [](QByteArrayView text) {
+        return std::all_of(text.begin(), text.end(), [](char byte) { return (byte & 0x80) == 0; });
+    };
+    const QByteArray asciiName = name.toLatin1();
+    const bool plainName = isAscii(asciiName) && QString::fromLatin1(asciiName) == name;
     std::optional<QString> first;
     while (const dirent* entry = entries ? readdir(entries.get()) : nullptr) {
+        const QByteArrayView stored{entry->d_name};
+        if (plainName && isAscii(stored) && stored.compare(asciiName, Qt::CaseInsensitive) != 0)
+            continue;
         const QString spelled = QFile::decodeName(entry->d_name);
         if (spelled.compare(name, Qt::CaseInsensitive) == 0 && (!first || spelled < *first))
             first = spelled;
