@@ -23,6 +23,8 @@ TEST(HostPath, MapsWindowsFormsAndFindsNamesWhateverTheirCase)
     const QString drives = settings::drivesRoot();
     test::writeFile(drives + "/d/Fotos/Año.bmp", "x");
     test::writeFile("Datos/lista.txt", "x");
+    // A name in plain letters can be the spelling of one that is not: the Kelvin sign is a capital k.
+    test::writeFile(QString::fromUtf16(u"Datos/\u212Aelvin.txt"), "x");
     for (const char* spelling : {"Datos/hoja.txt", "Datos/HOJA.txt"})
         ASSERT_TRUE(QFile{spelling}.open(QIODevice::WriteOnly));
     const std::pair<QString, QString> cases[] = {
@@ -35,6 +37,7 @@ TEST(HostPath, MapsWindowsFormsAndFindsNamesWhateverTheirCase)
         {R"(C:\Windows\Temporal\a.pdf)", drives + "/c/Windows/Temporal/a.pdf"},
         {R"(1:\a)", "1:/a"},
         {R"(DATOS\LISTA.TXT)", "Datos/lista.txt"},
+        {R"(DATOS\kelvin.TXT)", QString::fromUtf16(u"Datos/\u212Aelvin.txt")},
         // Of two spellings, the first in the order of character codes.
         {R"(DATOS\Hoja.TXT)", "Datos/HOJA.txt"},
         {sandbox.path("datos").toUpper(), sandbox.path("Datos")},
