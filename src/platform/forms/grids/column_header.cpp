@@ -14,19 +14,21 @@ ColumnHeader::ColumnHeader(QWidget* grid) : QHeaderView(Qt::Horizontal, grid)
 bool ColumnHeader::Measure::operator==(const Measure& other) const
 {
     return caption == other.caption && font == other.font && sizeHint == other.sizeHint &&
-           picture == other.picture && headerFont == other.headerFont && style == other.style &&
-           sortIndicator == other.sortIndicator;
+           picture == other.picture && headerFont == other.headerFont && dotsPerInch == other.dotsPerInch &&
+           style == other.style && sortIndicator == other.sortIndicator;
 }
 
 QSize ColumnHeader::sectionSizeFromContents(int logicalIndex) const
 {
     // Qt measures every caption again whenever a section is resized or the header is shown, though only
-    // these go into the measure; the grid resizes its sections at every change of its own size.
+    // these go into the measure (a font in points measures differently on a screen of other dots); the grid
+    // resizes its sections at every change of its own size.
     Measure wanted{.caption = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole),
                    .font = model()->headerData(logicalIndex, orientation(), Qt::FontRole),
                    .sizeHint = model()->headerData(logicalIndex, orientation(), Qt::SizeHintRole),
                    .picture = model()->headerData(logicalIndex, orientation(), Qt::DecorationRole),
                    .headerFont = font(),
+                   .dotsPerInch = logicalDpiY(),
                    .style = style(),
                    .sortIndicator = isSortIndicatorShown()};
     if (std::ssize(m_measures) <= logicalIndex)

@@ -26,6 +26,7 @@ private:
         QVariant sizeHint;
         QVariant picture;
         QFont headerFont;
+        int dotsPerInch = 0;
         const QStyle* style = nullptr;
         bool sortIndicator = false;
         QSize size;
