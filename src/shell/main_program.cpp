@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vardel {
@@ -53,7 +54,11 @@ QFont screenFont(int screenWidth)
     // name: given the missing one with a substitute, Qt would first have fontconfig sort every installed font
     // for the missing one, which costs the start more than a millisecond and gives the substitute all the
     // same.
-    const bool installed = QFontDatabase::families().contains(fontName, Qt::CaseInsensitive);
+    // A family that several foundries make is listed once for each, with the foundry after it in brackets.
+    const QStringList families = QFontDatabase::families();
+    const bool installed = std::any_of(families.begin(), families.end(), [](const QString& family) {
+        return family.section(" [", 0, 0).compare(fontName, Qt::CaseInsensitive) == 0;
+    });
     QFont font{installed ? fontName : sameMeasuresFont};
     font.setPixelSize(screenWidth > 1000 ? 13 : screenWidth > 700 ? 11 : 8);
     return font;
