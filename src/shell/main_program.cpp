@@ -56,8 +56,11 @@ QFont screenFont(int screenWidth)
     // same.
     // A family that several foundries make is listed once for each, with the foundry after it in brackets.
     const QStringList families = QFontDatabase::families();
-    const bool installed = std::any_of(families.begin(), families.end(), [](const QString& family) {
-        return family.section(" [", 0, 0).compare(fontName, Qt::CaseInsensitive) == 0;
+    const QLatin1StringView wanted{fontName};
+    const bool installed = std::any_of(families.begin(), families.end(), [&wanted](const QString& family) {
+        return family.startsWith(wanted, Qt::CaseInsensitive) &&
+               (family.size() == wanted.size() ||
+                QStringView{family}.sliced(wanted.size()).startsWith(u" ["));
     });
     QFont font{installed ? fontName : sameMeasuresFont};
     font.setPixelSize(screenWidth > 1000 ? 13 : screenWidth > 700 ? 11 : 8);
