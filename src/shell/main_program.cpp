@@ -50,11 +50,10 @@ int runConsole(MainWindow& window, const char* dataSource)
 /// The font of every screen on a screen of that width.
 QFont screenFont(int screenWidth)
 {
-    // A machine that lacks the screens' font gets one with the same measures. It is asked for by its own
-    // name: given the missing one with a substitute, Qt would first have fontconfig sort every installed font
-    // for the missing one, which costs the start more than a millisecond and gives the substitute all the
-    // same.
-    // A family that several foundries make is listed once for each, with the foundry after it in brackets.
+    // A machine that lacks the screens' font gets one with the same measures, asked for by its own name:
+    // given the missing one with a substitute, Qt would first have fontconfig sort every installed font for
+    // the missing one, which costs the start more than a millisecond and gives the substitute all the same. A
+    // family that several foundries make is listed once for each, with the foundry after it in brackets.
     const QStringList families = QFontDatabase::families();
     const QLatin1StringView wanted{fontName};
     const bool installed = std::any_of(families.begin(), families.end(), [&wanted](const QString& family) {

@@ -1,6 +1,7 @@
 #include "platform/data/dialect.h"
 
 #include "platform/data/odbc.h"
+#include "platform/values/text.h"
 
 #include <QRegularExpression>
 
@@ -14,9 +15,9 @@ QRegularExpression pattern(const char* text)
     return QRegularExpression{text, QRegularExpression::CaseInsensitiveOption};
 }
 
-bool isBlank(QChar character)
+/// What a pattern's \s stands for. Not the tables' blank, which is the space alone.
+bool isPatternSpace(QChar character)
 {
-    // What a pattern's \s stands for.
     return character == u' ' || (character >= u'\t' && character <= u'\r');
 }
 
@@ -33,7 +34,7 @@ void removeLockHints(QString& text)
             continue;
         }
         qsizetype start = at;
-        while (start > 0 && isBlank(text[start - 1]))
+        while (start > 0 && isPatternSpace(text[start - 1]))
             --start;
         text.remove(start, at + length - start);
         at = start;
@@ -44,13 +45,13 @@ void removeLockHints(QString& text)
 void limitInsteadOfTop(QString& text)
 {
     qsizetype at = 0;
-    while (at < text.size() && isBlank(text[at]))
+    while (at < text.size() && isPatternSpace(text[at]))
         ++at;
     if (!QStringView{text}.mid(at).startsWith(u"SELECT TOP ", Qt::CaseInsensitive))
         return;
     const qsizetype digits = at + 11;
     qsizetype rest = digits;
-    while (rest < text.size() && text[rest] >= u'0' && text[rest] <= u'9')
+    while (rest < text.size() && isAsciiDigit(text[rest]))
         ++rest;
     if (rest == digits || rest == text.size() || text[rest] != u' ')
         return;

@@ -31,8 +31,9 @@ QString spellingIn(const QString& folder, const QString& name)
     const auto isAscii = [](QByteArrayView text) {
         return std::all_of(text.begin(), text.end(), [](char byte) { return (byte & 0x80) == 0; });
     };
+    const bool plainName =
+        std::all_of(name.begin(), name.end(), [](QChar character) { return character < u'\x80'; });
     const QByteArray asciiName = name.toLatin1();
-    const bool plainName = isAscii(asciiName) && QString::fromLatin1(asciiName) == name;
     std::optional<QString> first;
     while (const dirent* entry = entries ? readdir(entries.get()) : nullptr) {
         const QByteArrayView stored{entry->d_name};
