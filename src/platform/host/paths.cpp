@@ -9,7 +9,11 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <ctime>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -18,14 +22,74 @@
 namespace vardel {
 namespace {
 
+/// The names in a folder as they were last read, kept for as long as the folder shows no change: a screen
+/// looks up each of its pictures in the working directory, which would otherwise be read again for each.
+class FolderEntries {
+public:
+    using Names = std::shared_ptr<const std::vector<QByteArray>>;
+
+    /// Empty when the folder cannot be read.
+    Names of(const QString& folder)
+    {
+        const QByteArray path = QFile::encodeName(folder.isEmpty() ? "." : folder);
+        struct stat found {};
+        if (stat(path.constData(), &found) != 0 || !S_ISDIR(found.st_mode))
+            return std::make_shared<const std::vector<QByteArray>>();
+        const std::lock_guard lock{m_guard};
+        const auto kept = std::find_if(m_kept.begin(), m_kept.end(), [&found](const Kept& each) {
+            return each.device == found.st_dev && each.inode == found.st_ino;
+        });
+        if (kept != m_kept.end()) {
+            if (sameTime(kept->modified, found.st_mtim) && sameTime(kept->changed, found.st_ctim))
+                return kept->names;
+            m_kept.erase(kept);
+        }
+
+        timespec readAt{};
+        clock_gettime(CLOCK_REALTIME, &readAt);
+        auto names = std::make_shared<std::vector<QByteArray>>();
+        const CHandle<DIR, closedir> entries{opendir(path.constData())};
+        while (const dirent* entry = entries ? readdir(entries.get()) : nullptr)
+            names->emplace_back(entry->d_name);
+        // Any change to the folder, of its names or of its times, gives it a new change time; but one soon
+        // after another may be given the same time, on a file system that keeps times to the second or two.
+        // A folder that changed shortly before it was read is read again at each look-up.
+        constexpr time_t coarsestTimes = 3;
+        if (found.st_ctim.tv_sec + coarsestTimes < readAt.tv_sec &&
+            found.st_mtim.tv_sec + coarsestTimes < readAt.tv_sec) {
+            if (m_kept.size() == keptFolders)
+                m_kept.erase(m_kept.begin());
+            m_kept.push_back({found.st_dev, found.st_ino, found.st_mtim, found.st_ctim, names});
+        }
+        return names;
+    }
+
+private:
+    static bool sameTime(const timespec& one, const timespec& other)
+    {
+        return one.tv_sec == other.tv_sec && one.tv_nsec == other.tv_nsec;
+    }
+
+    struct Kept {
+        dev_t device;
+        ino_t inode;
+        timespec modified;
+        timespec changed;
+        Names names;
+    };
+
+    static constexpr std::size_t keptFolders = 8;
+    std::mutex m_guard;
+    std::vector<Kept> m_kept; // The folder read last at the end.
+};
+
 /// `name` as the folder spells it, when it holds such an entry.
 QString spellingIn(const QString& folder, const QString& name)
 {
     if (QFileInfo::exists(folder + name))
         return name;
-    // Only the names are wanted, and Qt would also look up every entry and sort them all.
-    const CHandle<DIR, closedir> entries{
-        opendir(QFile::encodeName(folder.isEmpty() ? "." : folder).constData())};
+    static FolderEntries folders;
+    const FolderEntries::Names entries = folders.of(folder);
     // A folder may hold thousands of entries, and most names are plain ASCII: such an entry is compared as it
     // is stored, and only another one is decoded.
     const auto isAscii = [](QByteArrayView text) {
@@ -35,11 +99,10 @@ QString spellingIn(const QString& folder, const QString& name)
         std::all_of(name.begin(), name.end(), [](QChar character) { return character < u'\x80'; });
     const QByteArray asciiName = name.toLatin1();
     std::optional<QString> first;
-    while (const dirent* entry = entries ? readdir(entries.get()) : nullptr) {
-        const QByteArrayView stored{entry->d_name};
+    for (const QByteArray& stored : *entries) {
         if (plainName && isAscii(stored) && stored.compare(asciiName, Qt::CaseInsensitive) != 0)
             continue;
-        const QString spelled = QFile::decodeName(entry->d_name);
+        const QString spelled = QFile::decodeName(stored);
         if (spelled.compare(name, Qt::CaseInsensitive) == 0 && (!first || spelled < *first))
             first = spelled;
     }

@@ -11,6 +11,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
+
+#include <ctime>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +50,28 @@ TEST(HostPath, MapsWindowsFormsAndFindsNamesWhateverTheirCase)
     };
     for (const auto& [path, expected] : cases)
         EXPECT_EQ(hostPath(path), expected);
+}
+
+TEST(HostPath, FindsWhatAFolderHoldsNowAfterItWasReadBefore)
+{
+    const test::Sandbox sandbox;
+    test::writeFile("Fotos/Logo.bmp", "x");
+    struct stat before {};
+    const auto folderTimes = [&before] { ASSERT_EQ(stat("Fotos", &before), 0); };
+    // Only a folder that has not changed for some seconds is read once and kept.
+    for (folderTimes(); std::time(nullptr) < before.st_ctim.tv_sec + 5; folderTimes())
+        QThread::msleep(200);
+    EXPECT_EQ(hostPath(R"(FOTOS\LOGO.BMP)"), "Fotos/Logo.bmp");
+    EXPECT_EQ(hostPath(R"(FOTOS\NUEVO.BMP)"), "Fotos/NUEVO.BMP");
+
+    // Also when the folder is given back the time of its last change afterwards.
+    test::writeFile("Fotos/Nuevo.bmp", "x");
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, "Fotos", times, 0), 0);
+    EXPECT_EQ(hostPath(R"(FOTOS\NUEVO.BMP)"), "Fotos/Nuevo.bmp");
+    ASSERT_TRUE(QFile::rename("Fotos/Nuevo.bmp", "Fotos/Otro.bmp"));
+    EXPECT_EQ(hostPath(R"(FOTOS\NUEVO.BMP)"), "Fotos/NUEVO.BMP");
+    EXPECT_EQ(hostPath(R"(FOTOS\OTRO.BMP)"), "Fotos/Otro.bmp");
 }
 
 TEST(LibraryOnDemand, AMissingLibraryOrFunctionIsAnErrorOnlyWhenUsed)
