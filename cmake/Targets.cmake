@@ -10,6 +10,8 @@ function(vardel_library name)
     cmake_parse_arguments(PARSE_ARGV 1 link "" "" "PUBLIC;PRIVATE")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.h)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    # A module's source makes a library of its own, which the program loads when it needs it.
+    list(FILTER sources EXCLUDE REGEX "_module\\.cpp$")
     add_library(vardel_${name} STATIC ${sources})
     set_target_properties(vardel_${name} PROPERTIES LINKER_LANGUAGE CXX)
     target_include_directories(vardel_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -32,6 +34,8 @@ function(vardel_tests)
     endif()
     add_executable(${label}_tests ${sources} ${PROJECT_SOURCE_DIR}/tests/support/${main})
     target_link_libraries(${label}_tests PRIVATE ${support} ${tests_UNPARSED_ARGUMENTS})
+    # Beside the programs' folder, like them one folder below the build's, where the modules are found.
+    set_target_properties(${label}_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     # Optimising the tests' own code would only make the build longer.
     target_compile_options(${label}_tests PRIVATE -O0)
     gtest_discover_tests(${label}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES

@@ -196,9 +196,25 @@ TEST_F(Executable, LoadsNoLibraryThatOnlyLaterWorkNeeds)
     look();
     const QString maps = readFile(QString("/proc/%1/maps").arg(program.processId()));
     ASSERT_TRUE(maps.contains("/libQt6Widgets."));
-    for (const char* library : {"/libxlsxwriter.", "/libzip.", "/libgsf-1.", "/libshp."})
+    for (const char* library :
+         {"/libxlsxwriter.", "/libzip.", "/libgsf-1.", "/libshp.", "/libQt6PrintSupport."})
         EXPECT_FALSE(maps.contains(library)) << library << " is loaded";
     program.terminate();
+    EXPECT_EQ(exitStatus(), 0);
+}
+
+TEST_F(Executable, FindsItsPrintingWhereverItIsInstalled)
+{
+    start(VARDEL_PROGRAM);
+    look();
+    // The grid's own menu, on its header, lists the rows on a printer.
+    EXPECT_EQ(runTool("xdotool", {"mousemove", "340", "247", "click", "3"}).status, 0);
+    look();
+    press("Down Return");
+    ASSERT_TRUE(eventually([] { return focusedWindow() == "Imprimir"; }));
+    press("Escape");
+    ASSERT_TRUE(eventually([] { return focusedWindow() != "Imprimir"; }));
+    press("Escape");
     EXPECT_EQ(exitStatus(), 0);
 }
 

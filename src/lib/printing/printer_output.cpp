@@ -26,11 +26,11 @@ bool printLine(QPrinter& printer, const QString& text)
     if (!painter.begin(&printer))
         return false;
     painter.setFont({"Courier New", 10});
-    const int margin = printer.resolution() / 2;
+    const int margin = printerCalls().resolution(printer) / 2;
     // A line wider than the paper runs on below, as it does on a line printer.
     painter.drawText(painter.viewport().adjusted(margin, margin, -margin, -margin),
                      Qt::TextWrapAnywhere | Qt::TextExpandTabs, text);
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    return painter.end() && !printerCalls().failed(printer);
 }
 
 } // namespace
@@ -57,7 +57,9 @@ void xxprint(const QString& text)
     if (!printer)
         return;
     printerDestination().clear();
-    printWithRetries(printer->outputFileName().isEmpty() ? printer->printerName() : printer->outputFileName(),
+    const PrinterCalls& printing = printerCalls();
+    const QString file = printing.outputFileName(*printer);
+    printWithRetries(file.isEmpty() ? printing.printerName(*printer) : file,
                      [&] { return printLine(*printer, text); });
 }
 

@@ -8,7 +8,6 @@
 #include "platform/values/session_settings.h"
 
 #include <QPainter>
-#include <QPrinter>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -157,22 +156,23 @@ bool paint(const Extract& extract, QPrinter& printer)
                          QString("Página %1 de %2").arg(page + 1).arg(pageCount));
         messages().keepResponsive();
     }
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    return painter.end() && !printerCalls().failed(printer);
 }
 
 } // namespace
 
 void printListing(const Extract& extract, QPrinter& printer)
 {
-    const QString target = printer.outputFileName();
+    const PrinterCalls& printing = printerCalls();
+    const QString target = printing.outputFileName(printer);
     if (target.isEmpty())
-        return printWithRetries(printer.printerName(), [&] { return paint(extract, printer); });
+        return printWithRetries(printing.printerName(printer), [&] { return paint(extract, printer); });
 
     // Qt would write straight over the chosen file, and does not notice a full disk.
     QTemporaryFile aside{privateTempFolder() + "/listadoXXXXXX.pdf"};
     QByteArray document;
     if (aside.open()) {
-        printer.setOutputFileName(aside.fileName());
+        printing.setOutputFileName(printer, aside.fileName());
         if (paint(extract, printer))
             document = aside.readAll();
     }

@@ -1,23 +1,31 @@
 #include "platform/office/printing/printer_dialog.h"
 
+#include "platform/host/library_on_demand.h"
 #include "platform/host/messages.h"
 #include "platform/office/dialogs.h"
 #include "platform/values/error.h"
 
-#include <QPrintDialog>
+#include <QDialog>
 
 namespace vardel {
 
+const PrinterCalls& printerCalls()
+{
+    static LibraryOnDemand module{VARDEL_PRINTING_MODULE};
+    static const PrinterCalls& calls =
+        **static_cast<const PrinterCalls* const*>(module.function(VARDEL_PRINTER_CALLS));
+    return calls;
+}
+
 std::unique_ptr<QPrinter> choosePrinter(const QString& documentName)
 {
+    const PrinterCalls& printing = printerCalls();
     translateQtTexts();
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(documentName);
-    QPrintDialog dialog{printer.get(), dialogParent()};
-    dialog.setWindowTitle("Imprimir");
-    // Whoever prints sends every page, so the dialog must not promise a range.
-    dialog.setOption(QPrintDialog::PrintPageRange, false);
-    return runDialog(dialog) ? std::move(printer) : nullptr;
+    std::unique_ptr<QPrinter> printer{printing.newPrinter()};
+    printing.setDocumentName(*printer, documentName);
+    const std::unique_ptr<QDialog> dialog{printing.newDialog(*printer, dialogParent())};
+    dialog->setWindowTitle("Imprimir");
+    return runDialog(*dialog) ? std::move(printer) : nullptr;
 }
 
 void printWithRetries(const QString& printerName, const std::function<bool()>& print)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPrinter>
+#include "platform/office/printing/printing_module.h"
 
 #include <functional>
 #include <memory>
