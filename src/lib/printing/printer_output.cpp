@@ -20,7 +20,7 @@ QString destinationFor(const QString& name)
     return {};
 }
 
-bool printLine(QPrinter& printer, const QString& text)
+bool printLine(QPagedPaintDevice& printer, const QString& text)
 {
     QPainter painter;
     if (!painter.begin(&printer))

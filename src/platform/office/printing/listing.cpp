@@ -94,14 +94,14 @@ QFont listingFont(double points)
     return font;
 }
 
-int charactersAcross(const QPrinter& printer, double points)
+int charactersAcross(const QPagedPaintDevice& printer, double points)
 {
     const QFontMetricsF metrics{listingFont(points), &printer};
     return std::max(1, static_cast<int>(printer.width() / metrics.horizontalAdvance(u'0')));
 }
 
 /// Sets the page up for lines of that length, and gives their font size.
-double arrangePage(QPrinter& printer, qsizetype lineLength)
+double arrangePage(QPagedPaintDevice& printer, qsizetype lineLength)
 {
     const QMarginsF chosen = printer.pageLayout().margins(QPageLayout::Millimeter);
     const auto widened = [](double margin) { return std::max(margin, marginInMillimetres); };
@@ -118,7 +118,7 @@ double arrangePage(QPrinter& printer, qsizetype lineLength)
 }
 
 /// False when the printer does not take the pages.
-bool paint(const Extract& extract, QPrinter& printer)
+bool paint(const Extract& extract, QPagedPaintDevice& printer)
 {
     const Lines lines{extract};
     const QString heading = lines.heading();
@@ -161,7 +161,7 @@ bool paint(const Extract& extract, QPrinter& printer)
 
 } // namespace
 
-void printListing(const Extract& extract, QPrinter& printer)
+void printListing(const Extract& extract, QPagedPaintDevice& printer)
 {
     const PrinterCalls& printing = printerCalls();
     const QString target = printing.outputFileName(printer);

@@ -6,22 +6,28 @@
 #include "platform/values/error.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 
 namespace vardel {
 
 const PrinterCalls& printerCalls()
 {
-    static LibraryOnDemand module{VARDEL_PRINTING_MODULE};
+    // Found from the program's own file: the loader would take a place given relative to the program from
+    // whichever library calls it, and the sanitizers' libraries do.
+    static const QByteArray file = QFile::encodeName(
+        QFileInfo{QFile::symLinkTarget("/proc/self/exe")}.path() + "/" VARDEL_PRINTING_MODULE);
+    static LibraryOnDemand module{file.constData()};
     static const PrinterCalls& calls =
         **static_cast<const PrinterCalls* const*>(module.function(VARDEL_PRINTER_CALLS));
     return calls;
 }
 
-std::unique_ptr<QPrinter> choosePrinter(const QString& documentName)
+std::unique_ptr<QPagedPaintDevice> choosePrinter(const QString& documentName)
 {
     const PrinterCalls& printing = printerCalls();
     translateQtTexts();
-    std::unique_ptr<QPrinter> printer{printing.newPrinter()};
+    std::unique_ptr<QPagedPaintDevice> printer{printing.newPrinter()};
     printing.setDocumentName(*printer, documentName);
     const std::unique_ptr<QDialog> dialog{printing.newDialog(*printer, dialogParent())};
     dialog->setWindowTitle("Imprimir");

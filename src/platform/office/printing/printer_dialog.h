@@ -8,7 +8,7 @@
 namespace vardel {
 
 /// Asks for a printer, or a PDF file, in the system's printer dialog. Null when the user cancels.
-std::unique_ptr<QPrinter> choosePrinter(const QString& documentName);
+std::unique_ptr<QPagedPaintDevice> choosePrinter(const QString& documentName);
 
 /// Repeats `print`, which gives false when the printer is not ready, for as long as the user wants to try
 /// again. Raises an Error when the user gives up. An empty name stands for the default printer.

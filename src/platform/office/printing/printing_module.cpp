@@ -3,26 +3,41 @@
 #include "platform/office/printing/printing_module.h"
 
 #include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 
-QDialog* newDialog(QPrinter& printer, QWidget* parent)
+// Every device that the program hands back is a printer that the module made.
+QPrinter& printerOf(QPagedPaintDevice& device)
 {
-    auto* dialog = new QPrintDialog{&printer, parent};
+    return static_cast<QPrinter&>(device);
+}
+
+const QPrinter& printerOf(const QPagedPaintDevice& device)
+{
+    return static_cast<const QPrinter&>(device);
+}
+
+QDialog* newDialog(QPagedPaintDevice& printer, QWidget* parent)
+{
+    auto* dialog = new QPrintDialog{&printerOf(printer), parent};
     // Whoever prints sends every page, so the dialog must not promise a range.
     dialog->setOption(QPrintDialog::PrintPageRange, false);
     return dialog;
 }
 
 constexpr vardel::PrinterCalls calls{
-    .newPrinter = [] { return new QPrinter{QPrinter::HighResolution}; },
+    .newPrinter = []() -> QPagedPaintDevice* { return new QPrinter{QPrinter::HighResolution}; },
     .newDialog = newDialog,
-    .setDocumentName = [](QPrinter& printer, const QString& name) { printer.setDocName(name); },
-    .printerName = [](const QPrinter& printer) { return printer.printerName(); },
-    .outputFileName = [](const QPrinter& printer) { return printer.outputFileName(); },
-    .setOutputFileName = [](QPrinter& printer, const QString& file) { printer.setOutputFileName(file); },
-    .resolution = [](const QPrinter& printer) { return printer.resolution(); },
-    .failed = [](const QPrinter& printer) { return printer.printerState() == QPrinter::Error; },
+    .setDocumentName = [](QPagedPaintDevice& printer,
+                          const QString& name) { printerOf(printer).setDocName(name); },
+    .printerName = [](const QPagedPaintDevice& printer) { return printerOf(printer).printerName(); },
+    .outputFileName = [](const QPagedPaintDevice& printer) { return printerOf(printer).outputFileName(); },
+    .setOutputFileName = [](QPagedPaintDevice& printer,
+                            const QString& file) { printerOf(printer).setOutputFileName(file); },
+    .resolution = [](const QPagedPaintDevice& printer) { return printerOf(printer).resolution(); },
+    .failed =
+        [](const QPagedPaintDevice& printer) { return printerOf(printer).printerState() == QPrinter::Error; },
 };
 
 } // namespace

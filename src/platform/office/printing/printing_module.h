@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPrinter>
+#include <QPagedPaintDevice>
+#include <QString>
 
 class QDialog;
 class QWidget;
@@ -9,18 +10,19 @@ namespace vardel {
 
 /// The calls of Qt's printing library that the program makes. They are made by a module of their own, which
 /// the program loads, and that library with it, when it first prints: loading the library at every start
-/// would cost every start its time. What a printer does as a paint device goes through its own functions.
+/// would cost every start its time. The program holds a printer as the paint device that it paints pages on,
+/// and what a printer does as such a device goes through the device's own functions.
 struct PrinterCalls {
-    QPrinter* (*newPrinter)();
+    QPagedPaintDevice* (*newPrinter)();
     /// The system's printer dialog for `printer`, which offers no range of pages.
-    QDialog* (*newDialog)(QPrinter& printer, QWidget* parent);
-    void (*setDocumentName)(QPrinter& printer, const QString& name);
-    QString (*printerName)(const QPrinter& printer);
-    QString (*outputFileName)(const QPrinter& printer);
-    void (*setOutputFileName)(QPrinter& printer, const QString& file);
-    int (*resolution)(const QPrinter& printer);
+    QDialog* (*newDialog)(QPagedPaintDevice& printer, QWidget* parent);
+    void (*setDocumentName)(QPagedPaintDevice& printer, const QString& name);
+    QString (*printerName)(const QPagedPaintDevice& printer);
+    QString (*outputFileName)(const QPagedPaintDevice& printer);
+    void (*setOutputFileName)(QPagedPaintDevice& printer, const QString& file);
+    int (*resolution)(const QPagedPaintDevice& printer);
     /// Whether the printer took the last pages badly.
-    bool (*failed)(const QPrinter& printer);
+    bool (*failed)(const QPagedPaintDevice& printer);
 };
 
 /// The module's calls, loaded at the first use. Raises an Error when the module cannot be loaded.
