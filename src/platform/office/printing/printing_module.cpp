@@ -7,7 +7,7 @@
 
 namespace {
 
-// Every device that the program hands back is a printer that the module made.
+// The program hands the module no paint device but a printer.
 QPrinter& printerOf(QPagedPaintDevice& device)
 {
     return static_cast<QPrinter&>(device);
