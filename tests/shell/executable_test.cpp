@@ -203,7 +203,7 @@ TEST_F(Executable, LoadsNoLibraryThatOnlyLaterWorkNeeds)
     EXPECT_EQ(exitStatus(), 0);
 }
 
-TEST_F(Executable, FindsItsPrintingWhereverItIsInstalled)
+TEST_F(Executable, LoadsItsPrintingWhenTheUserFirstPrints)
 {
     start(VARDEL_PROGRAM);
     look();
