@@ -54,14 +54,18 @@ QFont screenFont(int screenWidth)
     // given the missing one with a substitute, Qt would first have fontconfig sort every installed font for
     // the missing one, which costs the start more than a millisecond and gives the substitute all the same. A
     // family that several foundries make is listed once for each, with the foundry after it in brackets.
-    const QStringList families = QFontDatabase::families();
-    const QLatin1StringView wanted{fontName};
-    const bool installed = std::any_of(families.begin(), families.end(), [&wanted](const QString& family) {
-        return family.startsWith(wanted, Qt::CaseInsensitive) &&
-               (family.size() == wanted.size() ||
-                QStringView{family}.sliced(wanted.size()).startsWith(u" ["));
-    });
-    QFont font{installed ? fontName : sameMeasuresFont};
+    // The installed fonts do not change while the program runs, and each window asks for the font again.
+    static const char* const family = [] {
+        const QStringList families = QFontDatabase::families();
+        const QLatin1StringView wanted{fontName};
+        const bool installed = std::any_of(families.begin(), families.end(), [&wanted](const QString& each) {
+            return each.startsWith(wanted, Qt::CaseInsensitive) &&
+                   (each.size() == wanted.size() ||
+                    QStringView{each}.sliced(wanted.size()).startsWith(u" ["));
+        });
+        return installed ? fontName : sameMeasuresFont;
+    }();
+    QFont font{family};
     font.setPixelSize(screenWidth > 1000 ? 13 : screenWidth > 700 ? 11 : 8);
     return font;
 }
