@@ -189,7 +189,8 @@ TEST_F(ExecutableBeside, AWorkstationSavedByAnotherConsoleAfterANestedAddIsNotWr
     EXPECT_EQ(exitStatus(), 0);
 }
 
-// The libraries of workbooks and of DBF and Excel 5.0 files would cost every start their loading.
+// The libraries of workbooks, of DBF and Excel 5.0 files and of printing would cost every start their
+// loading.
 TEST_F(Executable, LoadsNoLibraryThatOnlyLaterWorkNeeds)
 {
     start(VARDEL_PROGRAM);
