@@ -3,6 +3,7 @@
 #include "platform/host/settings.h"
 #include "platform/values/c_handle.h"
 #include "platform/values/error.h"
+#include "platform/values/text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -111,7 +112,7 @@ QString spellingIn(const QString& folder, const QString& name)
 
 bool isDriveLetter(const QString& name)
 {
-    return name.size() == 1 && name.front().toLower() >= u'a' && name.front().toLower() <= u'z';
+    return name.size() == 1 && isAsciiLetter(name.front());
 }
 
 /// The drive of the working directory when that lies under the drives root, otherwise C.
@@ -137,11 +138,8 @@ QString withDrive(const QString& path)
 /// Takes the root off `path` and gives the folder it stands for: empty, or ending in a slash.
 QString takeRoot(QString& path)
 {
-    const auto isLetter = [](QChar character) {
-        return (character >= u'A' && character <= u'Z') || (character >= u'a' && character <= u'z');
-    };
     QString root;
-    if (path.size() >= 2 && isLetter(path[0]) && path[1] == u':') {
+    if (path.size() >= 2 && isAsciiLetter(path[0]) && path[1] == u':') {
         root = path.left(1).toLower();
         path.remove(0, 2);
     } else if (path.startsWith("//")) {

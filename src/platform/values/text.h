@@ -24,6 +24,13 @@ constexpr bool isAsciiDigit(QChar character)
     return character >= u'0' && character <= u'9';
 }
 
+/// A to Z in either case. QChar::isLetter also takes other scripts', and QChar::toLower makes a k of the
+/// Kelvin sign.
+constexpr bool isAsciiLetter(QChar character)
+{
+    return (character >= u'A' && character <= u'Z') || (character >= u'a' && character <= u'z');
+}
+
 /// Upper and lower case, one character for one, never leaving Windows Latin-1.
 QString upperCase(QString text);
 QString lowerCase(QString text);

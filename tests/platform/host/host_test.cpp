@@ -91,6 +91,9 @@ TEST(HostPath, APathWithoutADriveIsOnTheDriveOfTheWorkingDirectory)
     test::writeFile(drives + "/c/FotoPro/Logo7.bmp", "x");
     QDir{}.mkpath(drives + "/d/Trabajo/Hoy");
     QDir{}.mkpath(drives + "/dd");
+    // The Kelvin sign is not the k of drive K.
+    const QString kelvin = drives + QString::fromUtf16(u"/\u212A");
+    QDir{}.mkpath(kelvin);
     const struct {
         QString workingDirectory;
         QString path;
@@ -99,6 +102,7 @@ TEST(HostPath, APathWithoutADriveIsOnTheDriveOfTheWorkingDirectory)
         {sandbox.path(), R"(\FOTOPRO\LOGO7.BMP)", drives + "/c/FotoPro/Logo7.bmp"},
         {drives, R"(\FOTOPRO\logo7.bmp)", drives + "/c/FotoPro/Logo7.bmp"},
         {drives + "/dd", R"(\FOTOPRO\logo7.bmp)", drives + "/c/FotoPro/Logo7.bmp"},
+        {kelvin, R"(\FOTOPRO\logo7.bmp)", drives + "/c/FotoPro/Logo7.bmp"},
         {drives + "/d/Trabajo/Hoy", R"(\FOTOPRO\logo7.bmp)", drives + "/d/FOTOPRO/logo7.bmp"},
         {drives + "/d/Trabajo/Hoy", R"(\trabajo\..\..\..\x)", drives + "/d/x"},
         {drives + "/d/Trabajo/Hoy", R"(\Windows\Temp\a.pdf)", drives + "/d/Windows/Temp/a.pdf"},
