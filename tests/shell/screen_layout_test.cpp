@@ -10,6 +10,7 @@
 #include "shell/main_panel.h"
 #include "shell/main_program.h"
 #include "support/console.h"
+#include "support/every_screen.h"
 #include "users/user_transaction.h"
 
 #include <QAbstractScrollArea>
@@ -58,46 +59,8 @@ INSTANTIATE_TEST_SUITE_P(, SmallScreens, testing::Values(QSize{640, 480}, QSize{
 
 TEST_P(SmallScreens, EveryScreenShowsEveryControlWhole)
 {
-    int code = 0;
-    QString workstation;
-    Decimal step;
-    QString fileName;
-    QString format;
-    LocalTable items{{{"codigo", 'N', 3}, {"nombre", 'C', 20}, {"nota", 'C', 9}, {"largo", 'N', 3}}};
-    items.append({12, "Fecha", "", 8});
-    writeFile("recibo.fmt", "");
-
-    const auto keys = [this](const char* keys) { return [this, keys] { press(keys); }; };
-    const auto rightClick = [this](const char* field) {
-        return [this, field] { click(field, Qt::RightButton); };
-    };
-    const std::tuple<const char*, Command, Command> screensAndSteps[] = {
-        {"main panel", [&] { runMainPanel(app); }, {}},
-        {"users", [&] { tusuari(app, 2); }, {}},
-        {"calendar", [&] { waudito(app, 2); }, rightClick("fromDate")},
-        {"calculator", [&] { tusuari(app, 2); }, rightClick("CT149A3249")},
-        {"workstations", [&] { screens.tlogin(); }, {}},
-        {"branches", [&] { screens.tsucurs(1, TrnMode::UPD); }, {}},
-        {"scale steps", [&] { screens.tescala(2); }, keys("Tab Tab Tab Tab Tab")},
-        {"audit", [&] { waudito(app, 2); }, {}},
-        {"purge", [&] { waudito(app, 2); }, keys("F9")},
-        {"workstation list", [&] { screens.wselpues(workstation); }, {}},
-        {"user list", [&] { screens.wselusua(code); }, {}},
-        {"branch list", [&] { screens.wselsucu(code); }, {}},
-        {"scale list", [&] { screens.wselesca(code); }, {}},
-        {"step list", [&] { screens.wselescalon(2, step); }, {}},
-        {"export", [&] { wexpxls(fileName, format); }, {}},
-        {"file choice", [&] { wexpxls(fileName, format); }, keys("F4")},
-        {"printer choice", [&] { runMainPanel(app); },
-         [this] {
-             clickHeader(1, Qt::RightButton);
-             chooseEntry("Listar por impresora");
-         }},
-        {"warning", [] { messages().warn("No se pudo escribir el archivo C:\\DATOS\\LISTA.TXT"); }, {}},
-        {"browse", [&] { browseReadOnly(items, "Ítems"); }, {}},
-        {"format editor", [&] { xEditFmt("recibo", items); }, {}},
-    };
-    for (const auto& [screen, program, steps] : screensAndSteps) {
+    const EveryScreen every{*this};
+    for (const auto& [screen, program, steps] : every.list()) {
         leaveRoomForTheWindowManager();
         open(program);
         if (steps)

@@ -4,6 +4,7 @@
 #include "platform/forms/grids/grid.h"
 #include "platform/forms/window/desktop.h"
 #include "support/tools.h"
+#include "support/virtual_display.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -155,13 +157,34 @@ void findCutControls(const QWidget& top, QRect room, bool mayScroll, QStringList
     }
 }
 
+QStringList shownRows(const Grid* grid)
+{
+    QStringList lines;
+    for (int row = 0; grid && row < grid->model()->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid->model()->columnCount(); ++column)
+            cells << grid->model()->index(row, column).data().toString();
+        lines << cells.join(u'|');
+    }
+    return lines;
+}
+
 } // namespace
 
 int playUser(int argc, char** argv, int (*user)())
 {
     // Besides the usual screen, the offscreen platform gets the two small ones on which the screens must fit.
     const QString offscreen = "offscreen:configfile=" + sourcePath("tests/support/screens.json");
-    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("VARDEL_TEST_PLATFORM", offscreen).toUtf8());
+    const QString platform = qEnvironmentVariable("VARDEL_TEST_PLATFORM", offscreen);
+    qputenv("QT_QPA_PLATFORM", platform.toUtf8());
+    // On the X platform without a display, the test gets one of its own with a window manager, through
+    // which the windows are minimised, restored and resized as on a desktop.
+    std::optional<VirtualDisplay> desktop;
+    if (platform == "xcb" && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        desktop.emplace(false, QSize{1400, 1000});
+        desktop->startWindowManager();
+        qputenv("DISPLAY", desktop->name().toUtf8());
+    }
     QApplication application{argc, argv};
     QApplication::setQuitOnLastWindowClosed(false);
     const std::jthread thread{[&] {
@@ -516,19 +539,267 @@ QStringList ScreenDriver::cutControls(bool mayScroll)
     });
 }
 
+bool ScreenDriver::waitFor(const std::function<bool(MainWindow&)>& done)
+{
+    // A window manager answers in its own time; without one Qt does it at once.
+    for (int tries = 0; tries < 200; ++tries) {
+        if (inspect(done))
+            return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
+}
+
+namespace {
+
+/// The box or dialog that waits for an answer, or else the main window.
+QWidget& windowInFront(MainWindow& window)
+{
+    return QApplication::activeModalWidget() ? *QApplication::activeModalWidget() : window;
+}
+
+/// What the desktop can minimise or close: a window with a frame of its own, not a drop-down.
+QWidget& framedWindowInFront(MainWindow& window)
+{
+    QWidget& front = windowInFront(window);
+    return front.windowType() == Qt::Popup ? window : front;
+}
+
+QString windowStates(MainWindow&)
+{
+    QString states;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible())
+            states += QString("%1 %2%3%4; ")
+                          .arg(top->metaObject()->className(), top->isMinimized() ? "minimised " : "",
+                               top->isActiveWindow() ? "active " : "",
+                               top == QApplication::activeModalWidget() ? "modal" : "");
+    }
+    return states;
+}
+
+bool isBack(MainWindow& window)
+{
+    return !window.isMinimized() && windowInFront(window).isActiveWindow() &&
+           !windowInFront(window).isMinimized();
+}
+
+/// Whether a window manager does to the windows what the desktop asks. Without one, the test does it
+/// through Qt, as a window manager would.
+bool hasWindowManager()
+{
+    return QGuiApplication::platformName() == "xcb";
+}
+
+/// Asks the window manager, as a task bar or a title bar does.
+void askWindowManager(const QString& program, const QStringList& arguments)
+{
+    const ToolResult result = runTool(program, arguments);
+    EXPECT_EQ(result.status, 0) << program.toStdString() << " " << arguments.join(u' ').toStdString() << ": "
+                                << result.errors.toStdString();
+}
+
+QString placeOf(MainWindow& window)
+{
+    const QRect place = window.geometry();
+    return QString("%1x%2+%3+%4%5")
+        .arg(place.width())
+        .arg(place.height())
+        .arg(place.x())
+        .arg(place.y())
+        .arg(window.isMaximized() ? " maximised" : "");
+}
+
+QString idOf(const QWidget& window)
+{
+    return QString::number(window.winId());
+}
+
+} // namespace
+
+bool ScreenDriver::minimise(bool box)
+{
+    const QString window = inspect([box](MainWindow& main) {
+        QWidget& window = box ? framedWindowInFront(main) : main;
+        if (hasWindowManager())
+            return idOf(window);
+        window.showMinimized();
+        // A window manager minimises the whole program with a box, whose frame it draws like any other.
+        main.showMinimized();
+        return QString{};
+    });
+    if (!window.isEmpty())
+        askWindowManager("xdotool", {"windowminimize", window});
+    if (waitFor([](MainWindow& main) { return main.isMinimized(); }))
+        return true;
+    // A window manager may refuse to minimise a window that waits for a dialog which offers no minimise
+    // box; Qt alone always does it.
+    EXPECT_TRUE(hasWindowManager()) << "the program did not go to the task bar: "
+                                    << inspect(windowStates).toStdString();
+    return false;
+}
+
+void ScreenDriver::restoreFromTaskBar()
+{
+    const QString window = inspect([](MainWindow& main) {
+        if (hasWindowManager())
+            return idOf(main);
+        // The window as it was, and the keyboard for the box that waits for an answer.
+        main.setWindowState(main.windowState() & ~Qt::WindowMinimized);
+        windowInFront(main).activateWindow();
+        return QString{};
+    });
+    if (!window.isEmpty())
+        askWindowManager("xdotool", {"windowactivate", window});
+    ASSERT_TRUE(waitFor(isBack)) << "the program did not come back: " << inspect(windowStates).toStdString();
+}
+
+bool ScreenDriver::isMinimised()
+{
+    return inspect([](MainWindow& window) { return window.isMinimized(); });
+}
+
+void ScreenDriver::minimiseAndRestore(bool box)
+{
+    if (minimise(box))
+        restoreFromTaskBar();
+}
+
+void ScreenDriver::setMaximised(bool maximised)
+{
+    const QString window = inspect([maximised](MainWindow& main) {
+        if (hasWindowManager())
+            return idOf(main);
+        main.setWindowState(maximised ? main.windowState() | Qt::WindowMaximized
+                                      : main.windowState() & ~Qt::WindowMaximized);
+        return QString{};
+    });
+    if (!window.isEmpty())
+        askWindowManager("wmctrl",
+                         {"-i", "-r", window, "-b",
+                          QString(maximised ? "add" : "remove") + ",maximized_vert,maximized_horz"});
+    ASSERT_TRUE(waitFor([maximised](MainWindow& main) { return main.isMaximized() == maximised; }))
+        << (maximised ? "not maximised" : "still maximised");
+}
+
+void ScreenDriver::maximiseAndRestore()
+{
+    const bool maximised = inspect([](MainWindow& window) { return window.isMaximized(); });
+    const QRect place = inspect([](MainWindow& window) { return window.geometry(); });
+    setMaximised(!maximised);
+    setMaximised(maximised);
+    ASSERT_TRUE(waitFor([place](MainWindow& window) { return window.geometry() == place; }))
+        << "not back in its place";
+}
+
+void ScreenDriver::resizeWindow(QSize size)
+{
+    if (!m_placeBeforeResize)
+        m_placeBeforeResize = inspect([](MainWindow& window) {
+            return std::pair{window.isMaximized(), window.normalGeometry()};
+        });
+    setMaximised(false);
+    const QString window = inspect([size](MainWindow& main) {
+        if (hasWindowManager())
+            return idOf(main);
+        main.resize(size);
+        return QString{};
+    });
+    if (!window.isEmpty())
+        askWindowManager(
+            "xdotool", {"windowsize", window, QString::number(size.width()), QString::number(size.height())});
+    // A window manager may keep the window within the screen and the least size that Qt asks for it.
+    if (!waitFor([size](MainWindow& main) { return main.size() == size; })) {
+        EXPECT_TRUE(hasWindowManager()) << "the window did not take " << size.width() << "x" << size.height();
+    }
+}
+
+void ScreenDriver::restoreWindow()
+{
+    const auto [maximised, place] = *std::exchange(m_placeBeforeResize, std::nullopt);
+    // The main panel maximises the window when it starts, which may have happened since.
+    setMaximised(false);
+    const QString window = inspect([place = place](MainWindow& main) {
+        if (hasWindowManager())
+            return idOf(main);
+        main.setGeometry(place);
+        return QString{};
+    });
+    if (!window.isEmpty()) {
+        askWindowManager("xdotool", {"windowsize", window, QString::number(place.width()),
+                                     QString::number(place.height())});
+        askWindowManager("xdotool",
+                         {"windowmove", window, QString::number(place.x()), QString::number(place.y())});
+    }
+    // A window manager places the frame, which the window lies inside.
+    ASSERT_TRUE(waitFor([place = place](MainWindow& main) {
+        return hasWindowManager() ? main.size() == place.size() : main.geometry() == place;
+    })) << "not back in its place: "
+        << place.width() << "x" << place.height() << "+" << place.x() << "+" << place.y() << ", now "
+        << inspect(placeOf).toStdString();
+    if (maximised)
+        setMaximised(true);
+}
+
+void ScreenDriver::closeFromDesktop()
+{
+    QPointer<QWidget> closing;
+    const QString window = inspect([&closing](MainWindow& main) {
+        QWidget& window = framedWindowInFront(main);
+        closing = &window;
+        if (hasWindowManager())
+            return idOf(window);
+        // The window system's own way, by which the close event is spontaneous, as it is from the desktop.
+        if (QWindow* handle = window.windowHandle())
+            handle->close();
+        return QString{};
+    });
+    if (window.isEmpty())
+        return;
+    askWindowManager("wmctrl", {"-i", "-c", window});
+    // The window manager asks the program in its own time; the user goes on once the window has gone.
+    EXPECT_TRUE(waitFor([&closing](MainWindow&) { return !closing || !closing->isVisible(); }))
+        << "the window did not close";
+}
+
+QStringList ScreenDriver::appearance(bool measures)
+{
+    return inspect([measures](MainWindow& window) {
+        QStringList seen;
+        // A drop-down closes when its window goes to the task bar, as on any desktop.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->windowType() != Qt::Popup)
+            seen << "box " + modal->windowTitle() + ": " + modal->property("text").toString();
+        if (window.forms().empty())
+            return seen;
+        const Form& form = *window.forms().back();
+        seen << "form " + form.definition().name + " in " + window.findChild<QLabel*>("modePanel")->text();
+        seen << "focus on " + (window.focusWidget() ? window.focusWidget()->objectName() : QString{});
+        for (const QLineEdit* field : form.frame().findChildren<QLineEdit*>()) {
+            if (field->isVisible())
+                seen << field->objectName() + " = " + field->displayText();
+        }
+        if (const Grid* grid = form.firstGrid()) {
+            for (const QString& row : shownRows(grid))
+                seen << "row " + row;
+            seen << QString("current cell %1, %2")
+                        .arg(grid->currentIndex().row())
+                        .arg(grid->currentIndex().column());
+            if (measures) {
+                QStringList widths;
+                for (int column = 0; column < grid->model()->columnCount(); ++column)
+                    widths << QString::number(grid->columnWidth(column));
+                seen << "columns " + widths.join(u' ');
+            }
+        }
+        if (measures)
+            seen << QString("form size %1x%2").arg(form.frame().width()).arg(form.frame().height());
+        return seen;
+    });
+}
+
 QStringList ScreenDriver::rows()
 {
-    return inspect([](MainWindow& window) {
-        QStringList lines;
-        const Grid* grid = gridOf(window);
-        for (int row = 0; grid && row < grid->model()->rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < grid->model()->columnCount(); ++column)
-                cells << grid->model()->index(row, column).data().toString();
-            lines << cells.join(u'|');
-        }
-        return lines;
-    });
+    return inspect([](MainWindow& window) { return shownRows(gridOf(window)); });
 }
 
 int ScreenDriver::currentRow()

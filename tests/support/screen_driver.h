@@ -74,6 +74,26 @@ public:
     /// on the screen.
     QStringList cutControls(bool mayScroll = false);
 
+    /// What a desktop does to the program's windows, as its window manager does it: each returns when the
+    /// window is back as the user left it, or the test has failed. With `box`, the box or dialog in front
+    /// is minimised, which the desktop does to the whole program.
+    void minimiseAndRestore(bool box = false);
+    /// False where the desktop refused.
+    bool minimise(bool box = false);
+    /// As the user brings the program back from the task bar.
+    void restoreFromTaskBar();
+    bool isMinimised();
+    void maximiseAndRestore();
+    /// Gives the main window that size, taking it out of its maximised state; `restoreWindow` puts it back.
+    void resizeWindow(QSize size);
+    void restoreWindow();
+    /// The close box that the desktop draws on the box or dialog in front.
+    void closeFromDesktop();
+    /// What the user finds on the screen in front: the form, its mode, where the focus is, every field's
+    /// text, the grid's rows and the box that is open. With `measures`, also the widths of the grid's
+    /// columns and the form's size, which follow the window's.
+    QStringList appearance(bool measures = false);
+
     /// The grid's rows as they are shown, with "|" between the cells.
     QStringList rows();
     /// The row marked in the margin. The test fails when the highlight or the editor is on another.
@@ -102,8 +122,13 @@ private:
     /// Lets the time that a person needs to look pass on the program's input clock.
     static void pause();
     static QKeyCombination keyNamed(const QString& name);
+    void setMaximised(bool maximised);
+    /// Waits, off the window's thread, until `done` holds on it.
+    bool waitFor(const std::function<bool(MainWindow&)>& done);
 
     MainWindow* m_window = nullptr;
+    /// Whether the main window was maximised before `resizeWindow`, and its place when it is not.
+    std::optional<std::pair<bool, QRect>> m_placeBeforeResize;
     std::atomic<bool> m_running = false;
     std::mutex m_mutex;
     std::condition_variable m_changed;

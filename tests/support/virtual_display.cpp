@@ -1,15 +1,17 @@
 #include "support/virtual_display.h"
 
 #include <QFile>
+#include <QThread>
 #include <QtEndian>
 
 #include <stdexcept>
 
 namespace vardel::test {
 
-VirtualDisplay::VirtualDisplay(bool keepsPicture)
+VirtualDisplay::VirtualDisplay(bool keepsPicture, QSize size)
 {
-    QStringList options{"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"};
+    const QString screen = QString("%1x%2x24").arg(size.width()).arg(size.height());
+    QStringList options{"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
     // The server then keeps the screen's picture in a file there.
     if (keepsPicture)
         options << "-fbdir" << m_screens.path();
@@ -21,8 +23,33 @@ VirtualDisplay::VirtualDisplay(bool keepsPicture)
     m_name = u':' + QString::fromLatin1(m_server.readLine().trimmed());
 }
 
+void VirtualDisplay::startWindowManager()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", m_name);
+    m_windowManager.setProcessEnvironment(environment);
+    m_windowManager.start("openbox", {});
+    if (!m_windowManager.waitForStarted())
+        throw std::runtime_error("openbox did not start");
+    // A window manager names itself on the root window once it has taken the screen.
+    for (int tries = 0; tries < 500; ++tries) {
+        QProcess look;
+        look.setProcessEnvironment(environment);
+        look.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+        look.waitForFinished();
+        if (look.readAllStandardOutput().contains("window id"))
+            return;
+        QThread::msleep(20);
+    }
+    throw std::runtime_error("openbox did not take the screen");
+}
+
 VirtualDisplay::~VirtualDisplay()
 {
+    if (m_windowManager.state() != QProcess::NotRunning) {
+        m_windowManager.terminate();
+        m_windowManager.waitForFinished();
+    }
     m_server.terminate();
     m_server.waitForFinished();
 }

@@ -238,6 +238,20 @@ TEST_F(FormTest, ABoxHasOnlyItsCloseBox)
     EXPECT_EQ(answer(), "No anduvo.");
 }
 
+TEST_F(FormTest, ABoxMinimisedComesBackWithTheProgramInFrontAndStillWaitsForItsAnswer)
+{
+    type("abc");
+    press("F9");
+    for (const bool itsBox : {true, false, true}) {
+        minimiseAndRestore(itsBox);
+        EXPECT_EQ(box(), "No anduvo.");
+    }
+    EXPECT_EQ(answer(), "No anduvo.");
+    type("d");
+    EXPECT_EQ(text("name"), "ABCD");
+    EXPECT_EQ(focus(), "name");
+}
+
 TEST_F(FormTest, AfterTheMenuBarTheFieldIsAsItWasAndTabGoesOn)
 {
     type("abc");

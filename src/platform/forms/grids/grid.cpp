@@ -289,17 +289,19 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
 
 void Grid::showEvent(QShowEvent* event)
 {
-    // Once, the room to spare is shared among the columns, and a little room that is missing is taken from
-    // them. From then on their widths are the user's.
-    const std::vector<int> wanted = std::exchange(m_wantedWidths, {});
-    const int total = std::accumulate(wanted.begin(), wanted.end(), 0);
-    const int room = std::max(total * 9 / 10, total + width() - m_size.width());
-    for (int column = 0; column + 1 < std::ssize(wanted); ++column)
-        setColumnWidth(column, wanted[column] * room / total);
-    // The last column takes what the others leave, which the form's scroll bar may still narrow. The header
-    // never makes it narrower than it was last set, which would otherwise be Qt's default of a hundred
-    // pixels, more than a short column at a small font wants.
-    setColumnWidth(lastColumn(), wanted.back() * 9 / 10);
+    // At the first showing, the room to spare is shared among the columns, and a little room that is
+    // missing is taken from them. From then on their widths are the user's: the grid is shown again when
+    // its window comes back from the task bar, and must keep them.
+    if (const std::vector<int> wanted = std::exchange(m_wantedWidths, {}); !wanted.empty()) {
+        const int total = std::accumulate(wanted.begin(), wanted.end(), 0);
+        const int room = std::max(total * 9 / 10, total + width() - m_size.width());
+        for (int column = 0; column + 1 < std::ssize(wanted); ++column)
+            setColumnWidth(column, wanted[column] * room / total);
+        // The last column takes what the others leave, which the form's scroll bar may still narrow. The
+        // header never makes it narrower than it was last set, which would otherwise be Qt's default of a
+        // hundred pixels, more than a short column at a small font wants.
+        setColumnWidth(lastColumn(), wanted.back() * 9 / 10);
+    }
     QTableView::showEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/forms/window/desktop.h"
 #include "platform/forms/window/message_boxes.h"
 #include "platform/forms/window/pictures.h"
+#include "platform/forms/window/window_group.h"
 #include "platform/host/desktop.h"
 #include "platform/values/error.h"
 
@@ -45,6 +46,7 @@ MainWindow::MainWindow()
       m_input(*m_desktop)
 {
     instance() = this;
+    new WindowGroup{*this};
     setCentralWidget(m_desktop);
     setContextMenuPolicy(Qt::NoContextMenu);
     menuBar()->setNativeMenuBar(false);
@@ -188,7 +190,8 @@ Answer MainWindow::show(const MessageBox& box)
     // What was typed before the box belongs to the screen beneath, which the user sees anew now: what would
     // decide something there must wait until he has looked at it.
     m_input.contentChanged();
-    if (isVisible())
+    // A window that the user has minimised stays so until he brings it back.
+    if (isVisible() && !isMinimized())
         activateWindow();
     return answer;
 }
