@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <map>
 #include <random>
 #include <set>
 
@@ -78,6 +79,12 @@ protected:
 
     void step()
     {
+        // A program minimised by the box of a form's title is brought back before anything else is done.
+        if (isMinimised()) {
+            restoreFromTaskBar();
+            ++windowActions["restore after the minimise box"];
+            return;
+        }
         static const QStringList moves{"Tab",       "Tab",    "Tab",  "Return", "Return", "Shift+Tab",
                                        "Down",      "Down",   "Up",   "Left",   "Right",  "Space",
                                        "Backspace", "Delete", "Home", "End",    "PgUp",   "PgDown"};
@@ -86,7 +93,9 @@ protected:
                                           "F9",    "F9",        "Esc",      "Alt+C",  "Alt+A",  "Alt+V",
                                           "Alt+S", "Ctrl+Home", "Ctrl+End", "Ctrl+V", "Ctrl+X", "Ctrl+Z"};
         const int kind = below(100);
-        if (kind < 30)
+        if (kind < 3)
+            windowAction();
+        else if (kind < 30)
             press(oneOf(moves));
         else if (kind < 48)
             press(oneOf(commands));
@@ -101,6 +110,51 @@ protected:
         else
             clickAt([this] { return somewhere(); }, below(8) == 0 ? Qt::RightButton : Qt::LeftButton,
                     1 + (below(8) == 0));
+    }
+
+    /// What a desktop does to the windows: the main window's and the title bar's of a box or dialog.
+    void windowAction()
+    {
+        static const QSize sizes[] = {{640, 480}, {800, 600}, {1280, 900}};
+        switch (below(6)) {
+        case 0:
+            minimiseAndRestore();
+            ++windowActions["minimise and restore"];
+            break;
+        case 1:
+            minimiseAndRestore(true);
+            ++windowActions["minimise the box or dialog in front, and restore"];
+            break;
+        case 2:
+            maximiseAndRestore();
+            ++windowActions["maximise and restore"];
+            break;
+        case 3: {
+            const QSize size =
+                below(2) == 0 ? sizes[below(std::size(sizes))] : QSize{400 + below(1000), 300 + below(700)};
+            resizeWindow(size);
+            m_resized = true;
+            ++windowActions["resize"];
+            break;
+        }
+        case 4:
+            if (m_resized) {
+                restoreWindow();
+                m_resized = false;
+                ++windowActions["restore the size"];
+            }
+            break;
+        default:
+            // The main window's close box ends the program, which the random user goes on using.
+            if (inspect([](MainWindow&) {
+                    const QWidget* front = QApplication::activeModalWidget();
+                    return front && front->windowType() != Qt::Popup;
+                })) {
+                closeFromDesktop();
+                ++windowActions["close the box or dialog in front"];
+            }
+            break;
+        }
     }
 
     /// What is wrong with the program as it waits for the user; empty when nothing is.
@@ -131,6 +185,7 @@ protected:
     }
 
     std::set<QString> visited;
+    std::map<QString, int> windowActions;
     const int seed = fromEnvironment("VARDEL_RANDOM_SEED", 1);
 
 private:
@@ -144,14 +199,14 @@ private:
                                          : &MainWindow::current().forms().back()->frame();
         QList<QWidget*> widgets = area->findChildren<QWidget*>();
         widgets.removeIf([](const QWidget* widget) {
-            return !widget->isVisible() || widget->size().isEmpty() || widget->inherits("QLabel") ||
-                   widget->objectName() == "minimiseBox";
+            return !widget->isVisible() || widget->size().isEmpty() || widget->inherits("QLabel");
         });
         QWidget* widget = widgets.isEmpty() ? area : widgets[below(widgets.size())];
         return {widget, {below(widget->width()), below(widget->height())}};
     }
 
     std::mt19937 m_random = std::mt19937(seed);
+    bool m_resized = false;
     Database m_other{database.connectionString()};
 };
 
@@ -193,6 +248,8 @@ TEST_P(RandomUser, NeverBreaksTheProgramOrLeavesALockBehind)
         requestEnd();
     expectNoLocks();
     std::cout << steps << " steps on " << visited.size() << " screens\n";
+    for (const auto& [action, count] : windowActions)
+        std::cout << count << " times " << action.toStdString() << "\n";
 }
 
 } // namespace
