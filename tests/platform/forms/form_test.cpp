@@ -252,6 +252,23 @@ TEST_F(FormTest, ABoxMinimisedComesBackWithTheProgramInFrontAndStillWaitsForItsA
     EXPECT_EQ(focus(), "name");
 }
 
+TEST_F(FormTest, AWindowMinimisedDuringAStepStaysSoUntilTheUserBringsItBack)
+{
+    act([] {
+        MainWindow::current().forms().back()->post([] {
+            QMetaObject::invokeMethod(
+                qApp, [] { MainWindow::current().showMinimized(); }, Qt::QueuedConnection);
+            MainWindow::current().input().repaintOnly();
+            messages().warn("Terminado.");
+        });
+    });
+    EXPECT_EQ(answer(), "Terminado.");
+    EXPECT_TRUE(isMinimised()) << "the program came back by itself";
+    restoreFromTaskBar();
+    type("d");
+    EXPECT_EQ(text("name"), "D");
+}
+
 TEST_F(FormTest, AfterTheMenuBarTheFieldIsAsItWasAndTabGoesOn)
 {
     type("abc");

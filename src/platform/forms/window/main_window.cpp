@@ -190,8 +190,7 @@ Answer MainWindow::show(const MessageBox& box)
     // What was typed before the box belongs to the screen beneath, which the user sees anew now: what would
     // decide something there must wait until he has looked at it.
     m_input.contentChanged();
-    // A window that the user has minimised stays so until he brings it back.
-    if (isVisible() && !isMinimized())
+    if (isVisible())
         activateWindow();
     return answer;
 }
