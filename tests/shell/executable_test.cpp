@@ -131,7 +131,7 @@ protected:
     ExecutableBeside() : Executable(Engine::Postgres) {}
 };
 
-TEST_F(ExecutableBeside, AWorkstationSavedByAnotherConsoleAfterANestedAddIsNotWrittenOver)
+TEST_F(ExecutableBeside, AWorkstationOnTheScreenStaysLockedAfterANestedAdd)
 {
     const auto description = [this] {
         return database.value("SELECT WkStDesc FROM LOGIN WHERE LogiWkSt = 'CAJA1'").toString().trimmed();
@@ -168,23 +168,20 @@ TEST_F(ExecutableBeside, AWorkstationSavedByAnotherConsoleAfterANestedAddIsNotWr
     press("Escape");
     look();
 
-    database.run("UPDATE LOGIN SET WkStDesc = 'desc b' WHERE LogiWkSt = 'CAJA1'");
+    // The branch's commit ended every lock of the connection; the workstation screen took its own back.
+    Database other{database.connectionString()};
+    const QString lockedRead = "SELECT 1 FROM [LOGIN] WITH (UPDLOCK) WHERE LogiWkSt = 'CAJA1' ";
+    Statement probe{other, {"probe", lockedRead, {}, {{"one", SqlType::Int}}}};
+    EXPECT_EQ(probe.open({}, LockAction::Off), DbStatus::Locked) << "another console cannot take it";
+    probe.close();
+    other.commit();
     press("shift+Tab");
     look();
     pressWithoutPause("ctrl+a");
     type("desc a");
     look();
     press("alt+c");
-    look();
-    look();
-    EXPECT_EQ(description(), "desc b") << "nothing is written over the other console's save";
-    press("Return");
-    look();
-    pressWithoutPause("ctrl+a");
-    type("desc a");
-    look();
-    press("alt+c");
-    EXPECT_TRUE(eventually([&] { return description() == "desc a"; })) << "a confirm after seeing it writes";
+    EXPECT_TRUE(eventually([&] { return description() == "desc a"; }));
     program.terminate();
     EXPECT_EQ(exitStatus(), 0);
 }

@@ -1,11 +1,13 @@
 #include "audit/audit_panel.h"
 #include "platform/forms/form.h"
+#include "platform/forms/transactions/transaction.h"
 #include "shell/main_panel.h"
 #include "support/console.h"
 #include "support/on_both_engines.h"
 #include "users/user_transaction.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 
 #include <cstdio>
@@ -72,6 +74,69 @@ protected:
                 Statement{m_other, {"other", text, {}, {{"one", SqlType::Int}}}}.open({}, LockAction::Off);
         m_other.commit();
         return status != DbStatus::Locked;
+    }
+
+    /// On PostgreSQL, the rows of the transactions' tables that another workstation cannot lock, against
+    /// those that the open screens hold; empty when they are the same.
+    QString lockMismatch()
+    {
+        if (database.engine() != Engine::Postgres)
+            return {};
+        const auto textOf = [](const Value& value) {
+            return value.type() == ValueType::Number ? value.number().toString() : value.toString().trimmed();
+        };
+        const auto keyText = [&](const QString& table, const Row& key) {
+            QStringList values;
+            for (const Value& value : key.values())
+                values << textOf(value);
+            return table + " " + values.join(u'|');
+        };
+        const std::set<QString> held = inspect([&](MainWindow& window) {
+            std::set<QString> rows;
+            for (const Form* form : window.forms()) {
+                if (const auto* transaction = dynamic_cast<const Transaction*>(form)) {
+                    for (const Transaction::HeldRow& row : transaction->heldRows())
+                        rows.insert(keyText(row.table, row.key));
+                }
+            }
+            return rows;
+        });
+        const std::pair<const char*, const char*> tables[] = {{"USUARI", "UsuaCod"},
+                                                              {"LOGIN", "LogiWkSt"},
+                                                              {"SUCU", "SucuCod"},
+                                                              {"ESCALA", "EscaCod"},
+                                                              {"ESCALON", "EscaCod, Escalon"}};
+        std::set<QString> visible;
+        std::set<QString> locked;
+        for (const auto& [table, key] : tables) {
+            for (const Row& row : database.query(QString("SELECT %1 FROM %2").arg(key, table)))
+                visible.insert(keyText(table, row));
+            for (const QString& row : visible) {
+                if (row.startsWith(QString{table} + " "))
+                    locked.insert(row);
+            }
+            for (const Row& row :
+                 database.query(QString("SELECT %1 FROM %2 FOR UPDATE SKIP LOCKED").arg(key, table)))
+                locked.erase(keyText(table, row));
+        }
+        // A row inserted and not yet committed is held, but another workstation does not see it.
+        QStringList wrong;
+        for (const QString& row : held) {
+            if (visible.contains(row) && !locked.contains(row))
+                wrong << row + " is shown but free";
+        }
+        for (const QString& row : locked) {
+            if (!held.contains(row))
+                wrong << row + " is locked but not shown";
+        }
+        if (!wrong.isEmpty())
+            wrong << "the screens: " + inspect([](MainWindow& window) {
+                         QStringList screens;
+                         for (const Form* form : window.forms())
+                             screens << form->definition().name;
+                         return screens.join(u' ') + ", " + window.findChild<QLabel*>("modePanel")->text();
+                     });
+        return wrong.join("; ");
     }
 
     int below(qsizetype limit) { return static_cast<int>(m_random() % limit); }
@@ -241,6 +306,10 @@ TEST_P(RandomUser, NeverBreaksTheProgramOrLeavesALockBehind)
             continue;
         }
         ASSERT_EQ(fault(), "") << "before step " << number << " of seed " << seed;
+        if (number % 10 == 0) {
+            ASSERT_EQ(lockMismatch(), "") << "before step " << number << " of seed " << seed
+                                          << ", on the screen " << whereabouts.screen;
+        }
         whereabouts.step = number;
         step();
     }

@@ -78,6 +78,10 @@ TEST_P(SavedElsewhere, AFieldSavedMeanwhileIsShownAndNotWrittenOver)
     };
     for (const auto& [way, program, before, field, otherSave, query, theirs, mine] : cases) {
         SCOPED_TRACE(way);
+        // Where rows are locked, a record on the screen beneath a nested write stays locked, and another
+        // console cannot save it meanwhile.
+        if (database.engine() == Engine::Postgres && QString{way}.contains("added"))
+            continue;
         database.run("DELETE FROM SUCU WHERE SucuCod = 31");
         database.run("UPDATE USUARI SET UsuaNom = 'MARÍA' WHERE UsuaCod = 2");
         open(program);

@@ -580,8 +580,9 @@ QString windowStates(MainWindow&)
 
 bool isBack(MainWindow& window)
 {
-    return !window.isMinimized() && windowInFront(window).isActiveWindow() &&
-           !windowInFront(window).isMinimized();
+    // A menu that was open stays so where no window manager closes it, and has the keyboard.
+    const bool hasKeyboard = QApplication::activePopupWidget() || windowInFront(window).isActiveWindow();
+    return !window.isMinimized() && hasKeyboard && !windowInFront(window).isMinimized();
 }
 
 /// Whether a window manager does to the windows what the desktop asks. Without one, the test does it

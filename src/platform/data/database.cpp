@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace vardel {
 namespace {
@@ -56,6 +57,41 @@ void Database::commit()
     } catch (const odbc::Failure& failure) {
         abort(failure);
     }
+    // A watcher may end its own watch, or begin another, while the others run.
+    for (auto watcher = m_commitWatchers.begin(); watcher != m_commitWatchers.end();) {
+        const int id = watcher->first;
+        const std::function<void()> run = watcher->second;
+        run();
+        watcher = m_commitWatchers.upper_bound(id);
+    }
+}
+
+CommitWatch Database::watchCommits(std::function<void()> watcher)
+{
+    m_commitWatchers.emplace(++m_lastWatch, std::move(watcher));
+    return CommitWatch{*this, m_lastWatch};
+}
+
+CommitWatch::~CommitWatch()
+{
+    if (m_database)
+        m_database->m_commitWatchers.erase(m_id);
+}
+
+CommitWatch::CommitWatch(CommitWatch&& other) noexcept
+    : m_database(std::exchange(other.m_database, nullptr)), m_id(other.m_id)
+{
+}
+
+CommitWatch& CommitWatch::operator=(CommitWatch&& other) noexcept
+{
+    if (this != &other) {
+        if (m_database)
+            m_database->m_commitWatchers.erase(m_id);
+        m_database = std::exchange(other.m_database, nullptr);
+        m_id = other.m_id;
+    }
+    return *this;
 }
 
 void Database::rollBack()

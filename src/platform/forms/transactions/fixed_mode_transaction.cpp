@@ -55,7 +55,9 @@ bool FixedModeTransaction::keyFound(const Row& row)
     if (m_openingMode == TrnMode::UPD)
         return Transaction::keyFound(row);
     if (m_openingMode == TrnMode::INS) {
+        // The row that holds the key is not shown, and stays unlocked while the user reads why.
         showNew();
+        releaseStrayLocks();
         warnOf(DbStatus::Duplicate);
         return false;
     }
@@ -106,7 +108,7 @@ void FixedModeTransaction::deleteRecord()
 void FixedModeTransaction::deleteAndClose(StoredRows::Read read)
 {
     if (read.row)
-        show(*read.row);
+        showLocked(*read.row);
     else if (read.status != DbStatus::Locked && !succeeded(read.status))
         return;
 

@@ -2,6 +2,8 @@
 
 #include "platform/host/messages.h"
 
+#include <algorithm>
+
 namespace vardel {
 
 void warnOf(DbStatus status)
@@ -48,12 +50,21 @@ std::vector<Row> StoredRows::readAll(const StatementDefinition& statement, const
     return m_database->statement(statement).all(parameters, LockAction::Off);
 }
 
+void StoredRows::noteLocked(const Row& row)
+{
+    Row key = m_table.keyOf(row);
+    if (std::find(m_locked.begin(), m_locked.end(), key) == m_locked.end())
+        m_locked.push_back(std::move(key));
+}
+
 StoredRows::Read StoredRows::tryLock(const Row& key)
 {
     Statement& result = m_database->statement(m_table.readByKey(m_table.lockedRead, "UPDLOCK"));
     Read read{result.open(key, LockAction::Off)};
-    if (read.status == DbStatus::Done)
+    if (read.status == DbStatus::Done) {
         read.row = result.row();
+        noteLocked(*read.row);
+    }
     result.close();
     return read;
 }
@@ -76,13 +87,18 @@ bool StoredRows::insert(const Row& row)
 {
     // A lock on a key that had no row is another workstation's insert, not yet committed.
     const DbStatus status = m_database->execute(m_table.insertStatement(), row, LockAction::Off);
+    if (status == DbStatus::Done)
+        noteLocked(row);
     return succeeded(status == DbStatus::Done ? status : DbStatus::Duplicate);
 }
 
 bool StoredRows::update(const Row& row)
 {
-    return succeeded(m_database->execute(updateOf(m_table.update, m_table.name, m_table.columns, m_table.key),
-                                         row, LockAction::Off));
+    const DbStatus status = m_database->execute(
+        updateOf(m_table.update, m_table.name, m_table.columns, m_table.key), row, LockAction::Off);
+    if (status == DbStatus::Done)
+        noteLocked(row);
+    return succeeded(status);
 }
 
 bool StoredRows::mayDelete(const Row& key)
@@ -104,6 +120,8 @@ bool StoredRows::remove(const Row& key)
     // A row that is already gone has nothing left to delete.
     const DbStatus status =
         m_database->execute(deleteFrom(m_table.remove, m_table.name, m_table.key), key, LockAction::Off);
+    if (status == DbStatus::Done)
+        noteLocked(key);
     return succeeded(status == DbStatus::NoRow ? DbStatus::Done : status);
 }
 

@@ -34,9 +34,18 @@ public:
     bool mayDelete(const Row& key);
     bool remove(const Row& key);
 
+    /// The keys of the rows that these calls have locked, by a locked read or a write, since
+    /// `forgetLocks`: those that the connection holds until its next commit.
+    const std::vector<Row>& lockedKeys() const { return m_locked; }
+    /// After a commit, which has ended them.
+    void forgetLocks() { m_locked.clear(); }
+
 private:
+    void noteLocked(const Row& row);
+
     Database* m_database;
     TableDefinition m_table;
+    std::vector<Row> m_locked;
 };
 
 /// Tells the user why a call on one row did not succeed.

@@ -10,6 +10,14 @@ QString whereEqual(const QString& hint, const QStringList& columns)
 
 } // namespace
 
+Row TableDefinition::keyOf(const Row& row) const
+{
+    Row values;
+    for (const Column& column : key)
+        values.set(column, row[column]);
+    return values;
+}
+
 StatementDefinition TableDefinition::readByKey(const QString& statement, const QString& hint) const
 {
     return selectFrom(statement, name, columns, whereEqual(hint, namesOf(key)), key);

@@ -29,6 +29,8 @@ struct TableDefinition {
     /// Columns of other programs, which a new row gets empty and which are never touched again.
     Columns insertOnly;
 
+    /// The values of the key's columns in a row of the table.
+    Row keyOf(const Row& row) const;
     /// The row of one key; `hint` is "UPDLOCK" or "NOLOCK".
     StatementDefinition readByKey(const QString& statement, const QString& hint) const;
     /// The rows from a key upwards, in key order, without locks.

@@ -32,7 +32,8 @@ Transaction::Transaction(Database& database, const TransactionDefinition& defini
       m_stored(database, definition.table),
       m_navigator(database, definition.table.readFromKey(definition.navigation)),
       m_modeRead(definition.modeRead),
-      m_carried(blankRecord())
+      m_carried(blankRecord()),
+      m_commitWatch(database.watchCommits([this] { retakeLock(); }))
 {
     setMenus(standardMenus({entry::deleteRecord, entry::programName}, {entry::selection}));
     bindKey(Qt::Key_F4, action::prompt);
@@ -202,6 +203,8 @@ Row Transaction::blankRecord(const Value& key) const
 void Transaction::show(const Row& row, Origin origin)
 {
     m_carried = row;
+    // A record put on the screen is held once its key has been read under lock.
+    m_holdsRecord = false;
     for (const Link& link : m_chain)
         link.field->setValue(row[link.column]);
     m_shownKey = keyField().value();
@@ -213,6 +216,12 @@ void Transaction::show(const Row& row, Origin origin)
     contentChanged();
 }
 
+void Transaction::showLocked(const Row& row)
+{
+    show(row);
+    m_holdsRecord = true;
+}
+
 void Transaction::opened()
 {
     if (!m_pinned)
@@ -220,30 +229,80 @@ void Transaction::opened()
     goToKey();
 }
 
-bool Transaction::opensOverTransaction() const
-{
-    const std::vector<Form*>& forms = window().forms();
-    return std::any_of(forms.begin(), std::find(forms.begin(), forms.end(), this),
-                       [](Form* form) { return dynamic_cast<Transaction*>(form) != nullptr; });
-}
-
 void Transaction::closing()
 {
-    // A write waiting for its commit is committed. With nothing written, the outermost transaction still
-    // commits, so that a row it only looked at is not left locked; one opened over another does not, for
-    // the commit would end the locks of the row that the other has on its screen.
-    if (m_pendingCommit || !opensOverTransaction())
+    // What was written is committed, and the record that the screen leaves is no longer locked; the
+    // screens beneath lock theirs again. Without either there is nothing to commit.
+    m_holdsRecord = false;
+    if (m_pendingCommit || !m_stored.lockedKeys().empty() || (m_detail && !m_detail->heldRows().empty()))
         m_database.commit();
+}
+
+bool Transaction::holdsShownRecord() const
+{
+    const std::vector<Form*>& forms = window().forms();
+    return m_holdsRecord && m_mode != TrnMode::DSP && !isClosed() &&
+           std::find(forms.begin(), forms.end(), this) != forms.end();
+}
+
+std::optional<Row> Transaction::heldKey() const
+{
+    // A record written and not yet committed is locked as well, also one that was inserted.
+    if (holdsShownRecord() || (m_pendingCommit && !isClosed()))
+        return m_stored.table().keyOf(m_carried);
+    return std::nullopt;
+}
+
+bool Transaction::hasStrayLocks() const
+{
+    const std::optional<Row> held = heldKey();
+    const std::vector<Row>& locked = m_stored.lockedKeys();
+    return std::any_of(locked.begin(), locked.end(), [&held](const Row& key) { return key != held; });
+}
+
+std::vector<Transaction::HeldRow> Transaction::heldRows() const
+{
+    std::vector<HeldRow> held;
+    if (const std::optional<Row> key = heldKey())
+        held.push_back({m_stored.table().name, *key});
+    if (m_detail && !isClosed()) {
+        for (const Row& row : m_detail->heldRows())
+            held.push_back({m_detail->tableName(), row});
+    }
+    return held;
+}
+
+void Transaction::retakeLock()
+{
+    // A commit ends every lock of the connection, so a record that stays on the screen across a commit
+    // made by another screen, or by this one for a record it let go, is locked again. What it shows does not
+    // change: a write compares with what the screen showed, so a change saved in between is caught there;
+    // and a row that another console holds now is reported by the next write.
+    m_stored.forgetLocks();
+    if (holdsShownRecord())
+        m_stored.tryLock(m_carried);
+    if (m_detail) {
+        const std::vector<Form*>& forms = window().forms();
+        m_detail->committed(!isClosed() && std::find(forms.begin(), forms.end(), this) != forms.end());
+    }
 }
 
 void Transaction::leaveShownRecord()
 {
-    if (!m_pendingCommit && !opensOverTransaction())
+    m_holdsRecord = false;
+    releaseStrayLocks();
+}
+
+void Transaction::releaseStrayLocks()
+{
+    // A write waiting for its commit is committed at the next move of the focus, with its own steps.
+    if (!m_pendingCommit && hasStrayLocks())
         m_database.commit();
 }
 
 void Transaction::commitDeletion()
 {
+    m_holdsRecord = false;
     m_database.commit();
 }
 

@@ -30,6 +30,16 @@ public:
     TrnMode mode() const { return m_mode; }
     void activate() override;
 
+    /// A row that the screen holds locked, by its table and key.
+    struct HeldRow {
+        QString table;
+        Row key;
+    };
+    /// What the screen holds locked: the record that it shows, from the read of its key until it is written
+    /// or left, and in its grid the row being edited with those written or read under lock since the last
+    /// commit.
+    std::vector<HeldRow> heldRows() const;
+
 protected:
     using Check = std::function<bool()>;
 
@@ -62,6 +72,11 @@ protected:
 
     enum class Origin { Stored, NewKey, ClearedAfterInsert };
     void show(const Row& row, Origin origin = Origin::Stored);
+    /// Shows a row just read under lock, which the screen then holds.
+    void showLocked(const Row& row);
+    /// Ends the locks of rows that the screen read but does not show: a commit, after which every screen
+    /// takes back the lock of the record it shows.
+    void releaseStrayLocks();
     void setMode(TrnMode mode);
     /// Disables every field but the key, and the buttons that act on the row.
     void closeToChanges();
@@ -105,7 +120,6 @@ private:
 
     void link(Field& field, const QString& column);
     void prompt(std::size_t position);
-    bool opensOverTransaction() const;
     std::size_t positionOf(const Control* control) const;
     void unpin();
 
@@ -118,9 +132,17 @@ private:
     /// Puts what is stored now into the fields that the user has not changed and into those that someone
     /// else has saved since, and takes it as the record shown.
     void showStoredUnder(const Row& stored);
-    /// The record on the screen is left without a write: its lock ends, unless a transaction beneath has
-    /// a record of its own on the screen.
+    /// Whether the screen shows a record whose key it has read under lock, and has neither written nor left.
+    bool holdsShownRecord() const;
+    /// The key of the record that the screen holds, or that it has written and not committed yet.
+    std::optional<Row> heldKey() const;
+    bool hasStrayLocks() const;
+    /// After a commit, whoever made it: the record shown is locked again, and stays as it is shown.
+    void retakeLock();
+    /// The record on the screen is left without a write: its lock ends. The screens beneath take theirs
+    /// back.
     void leaveShownRecord();
+
     void commitIfPending();
     /// Shows the first row from that key upwards, or a new one.
     void showFrom(const Value& key);
@@ -136,6 +158,8 @@ private:
     /// The record as it was last read or written.
     Row m_carried;
     Value m_shownKey;
+    /// The record shown has been read under lock by its key, and neither written nor left since.
+    bool m_holdsRecord = false;
     TrnMode m_mode = TrnMode::UPD;
     bool m_pinned = false;
     bool m_unsavedInput = false;
@@ -147,6 +171,7 @@ private:
     std::vector<Button*> m_rowButtons;
     TransactionGrid* m_detail = nullptr;
     bool m_inDetail = false;
+    CommitWatch m_commitWatch;
 };
 
 } // namespace vardel

@@ -101,10 +101,19 @@ bool Transaction::validateKey()
     if (read.refused())
         return false;
     const bool passed = read.row ? keyFound(*read.row) : keyNotFound();
-    if (anotherKey && hadInput && !m_unsavedInput && keyField().value() == m_shownKey) {
-        leaveShownRecord();
-        m_stored.tryLock(record());
+    const bool readIsShown = read.row && (m_mode == TrnMode::UPD || m_mode == TrnMode::DLT) &&
+                             keyField().value() == m_shownKey &&
+                             m_stored.table().keyOf(*read.row) == m_stored.table().keyOf(m_carried);
+    if (readIsShown) {
+        m_holdsRecord = true;
+        // The question asked before it was shown let its lock go.
+        const std::vector<Row>& locked = m_stored.lockedKeys();
+        if (std::find(locked.begin(), locked.end(), m_stored.table().keyOf(m_carried)) == locked.end())
+            m_stored.tryLock(m_carried);
     }
+    // The row read may not be the one shown now: the user kept his input, or the key was refused. Or it is
+    // shown in place of a record that the user let go. Either way a lock is left that nothing shown needs.
+    releaseStrayLocks();
     return passed;
 }
 
@@ -112,6 +121,9 @@ bool Transaction::keyFound(const Row& row)
 {
     if (m_insertRefused)
         m_unsavedInput = false;
+    // While the user decides, the screen shows the record it had; the row just read waits unlocked.
+    if (m_unsavedInput)
+        releaseStrayLocks();
     if (mayDiscardInput()) {
         setMode(TrnMode::UPD);
         show(row);
@@ -171,6 +183,7 @@ bool Transaction::update()
         returnTo(*openFieldBefore(m_chain.size()));
         return false;
     }
+    m_holdsRecord = true;
     const Row stored = *row;
     // A field that the user changed, and that someone else has saved differently since the screen showed
     // it, would be written over unseen.
@@ -229,6 +242,8 @@ void Transaction::commitIfPending()
     const std::optional<TrnMode> written = std::exchange(m_pendingCommit, std::nullopt);
     if (!written)
         return;
+    // The commit ends the lock of the record written; the screens beneath take theirs back.
+    m_holdsRecord = false;
     m_database.commit();
     setMode(*written);
     committed(*written);

@@ -19,9 +19,10 @@ void Transaction::navigate(const std::function<std::optional<Row>()>& find)
     if (isClosed() || !mayDiscardInput())
         return;
     if (const std::optional<Row> row = find()) {
-        leaveShownRecord();
         unpin();
         navigatedTo(*row);
+        // The commit ends the lock of the record left; the screens beneath take theirs back.
+        releaseStrayLocks();
         goToKey();
     }
 }
@@ -41,9 +42,9 @@ void Transaction::select()
         return;
     if (const std::optional<Value> key = chooseKey(keyField().value())) {
         if (const std::optional<Row> row = m_navigator.from(*key)) {
-            leaveShownRecord();
             unpin();
             selected(*row);
+            releaseStrayLocks();
         }
     }
     goToKey();
@@ -75,7 +76,7 @@ void Transaction::deleteRecord()
         // A row that another workstation has deleted meanwhile is deleted all the same: the checks and the
         // question run, the delete finds nothing, and the screen moves on as after a deletion.
         if (read.row)
-            show(*read.row);
+            showLocked(*read.row);
         const bool deleted = read.status != DbStatus::MissingObject && m_stored.mayDelete(record()) &&
                              m_stored.remove(record());
         setMode(TrnMode::UPD);

@@ -75,6 +75,14 @@ void TransactionGrid::revert()
     arriveAt(currentRow(), currentColumn());
 }
 
+void TransactionGrid::committed(bool screenOpen)
+{
+    m_stored.forgetLocks();
+    const bool editsStoredRow = m_state == RowState::Editing || m_state == RowState::KeyRetyped;
+    if (screenOpen && editsStoredRow && !onInsertionRow())
+        m_stored.tryLock(withHeader(m_unchanged));
+}
+
 void TransactionGrid::cellEdited(const Value& value)
 {
     store(currentColumn(), value);

@@ -36,6 +36,13 @@ public:
 
     bool takeKey(const Keystroke& stroke) override;
 
+    QString tableName() const { return m_stored.table().name; }
+    /// The keys of the rows that the grid holds locked: the row being edited, and those written, deleted
+    /// or read under lock since the last commit, which only a commit can let go.
+    const std::vector<Row>& heldRows() const { return m_stored.lockedKeys(); }
+    /// After a commit: the row being edited is locked again, while the screen is open.
+    void committed(bool screenOpen);
+
     std::function<void(TrnMode)> onModeChanged;
 
 protected:
