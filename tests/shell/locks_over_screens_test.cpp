@@ -92,9 +92,8 @@ TEST_F(LocksOverScreens, TheInputBeneathSurvivesANestedWrite)
     EXPECT_EQ(database.value("SELECT UsuaNom FROM USUARI WHERE UsuaCod = 2").toString(), "ZETA");
 }
 
-TEST_F(LocksOverScreens, ARecordLeftOverAnotherScreenIsNoLongerLocked)
+TEST_F(LocksOverScreens, AScaleMovedOnFromOverTheUsersScreenIsNoLongerLocked)
 {
-    SCOPED_TRACE("a scale moved on from over the users screen");
     open([this] { tusuari(app, 2); });
     press("Tab Tab Tab F4 F6 Tab");
     ASSERT_EQ(form(), "CT527");
@@ -111,13 +110,16 @@ TEST_F(LocksOverScreens, ARecordLeftOverAnotherScreenIsNoLongerLocked)
     EXPECT_TRUE(isFree("ESCALA"));
     EXPECT_TRUE(isLocked("USUARI", "UsuaCod = 2"));
     leaveAll();
+}
 
-    SCOPED_TRACE("a branch refused as existing over the users screen");
+TEST_F(LocksOverScreens, ABranchRefusedAsExistingOverTheUsersScreenIsNotLeftLocked)
+{
     open([this] { tusuari(app, 2); });
     press("Tab Tab Tab Tab Tab F4 F6");
     ASSERT_EQ(form(), "CT54");
     type("1");
     press("Tab");
+    EXPECT_TRUE(isFree("SUCU")) << "while the box says why";
     EXPECT_EQ(answer(), "Ya existe el registro");
     EXPECT_TRUE(isFree("SUCU"));
     EXPECT_TRUE(isLocked("USUARI", "UsuaCod = 2"));
@@ -134,6 +136,9 @@ TEST_F(LocksOverScreens, AKeyRefusedAtTheDiscardQuestionIsNotLeftLocked)
     ASSERT_EQ(focus(), userCode);
     type("6");
     press("Tab");
+    ASSERT_EQ(box(), discard);
+    EXPECT_FALSE(isLocked("USUARI", "UsuaCod = 6")) << "while the question waits";
+    EXPECT_TRUE(isLocked("USUARI", "UsuaCod = 3")) << "while the question waits";
     EXPECT_EQ(answer("No"), discard);
     EXPECT_EQ(text(userCode) + text(userName), "3CAMBIO");
     EXPECT_FALSE(isLocked("USUARI", "UsuaCod = 6"));
