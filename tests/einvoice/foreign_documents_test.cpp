@@ -128,6 +128,16 @@ TEST_F(ForeignDocuments, AreWrittenBackAsTheyWereAndSignedValidly)
             const QByteArray spoilt = QByteArray{written}.insert(name + 9, '\xFF');
             EXPECT_EQ(xCryptoSign(1, spoilt, kind->signedTag), signedText);
         }
+        // Its values in apostrophes, as some libraries write them, it is signed the same.
+        QByteArray apostrophes = written;
+        bool inTag = false;
+        for (char& byte : apostrophes) {
+            inTag = byte == '<' || (inTag && byte != '>');
+            if (inTag && byte == '"')
+                byte = '\'';
+        }
+        ASSERT_TRUE(apostrophes.startsWith("<?xml version='1.0'"));
+        EXPECT_EQ(xCryptoSign(1, apostrophes, kind->signedTag), signedText);
         const test::ToolResult validation = test::runTool(
             "xmllint", {"--noout", "--nonet", "--schema", schemas.filePath(kind->schema), "-"}, signedText);
         if (inheritedError.isEmpty())

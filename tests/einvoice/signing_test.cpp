@@ -7,6 +7,7 @@
 #include "support/printers.h"
 #include "support/recorded_messages.h"
 #include "support/sandbox.h"
+#include "support/tools.h"
 
 namespace vardel::test {
 namespace {
@@ -101,9 +102,33 @@ TEST_F(Signing, CleaningLeavesPlainAscii)
     };
     for (const auto& [text, clean] : cases) {
         // Without the element there is nothing to sign.
-        EXPECT_EQ(xCryptoSign(1, toWindowsLatin1(text), "CFE"), clean);
+        EXPECT_EQ(xCryptoSign(1, toWindowsLatin1("<Otro>" + text + "</Otro>"), "CFE"),
+                  "<Otro>" + clean + "</Otro>");
         const QByteArray result = xCryptoSign(1, "<CFE>" + text.toUtf8() + "</CFE>", "CFE");
         EXPECT_EQ(withoutSignatures(result), startTag + clean + "</CFE>");
+        expectSigned(result, 1);
+    }
+}
+
+TEST_F(Signing, QuotesAndBlanksOfMarkupStayMarkup)
+{
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        // What Python's ElementTree writes.
+        {"<?xml version='1.0' encoding='UTF-8'?>\n<Envio><Caratula version='1.0'>1</Caratula>",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Envio><Caratula version=\"1.0\">1</Caratula>"},
+        {"<Envio><a b='say \"no\"' c=\"it's\">it's</a>",
+         "<Envio><a b=\"say &quot;no&quot;\" c=\"its\">its</a>"},
+        {"<Envio><a b='&quot;x>y&apos;' c=\"'\"/>", "<Envio><a b=\"&quot;x>y\" c=\"\"/>"},
+        {"<Envio\tb='1'\r\n\t\tc='2'\t\t d=\"3\"\r>", "<Envio b=\"1\"\nc=\"2\" d=\"3\" >"},
+        {"<Envio><!-- it's <a b='1'> --><![CDATA[ it's <a b='1'> ]]><?p it's <a b='1'>?>",
+         "<Envio><!-- its <a b=1> --><![CDATA[ its <a b=1> ]]><?p its <a b=1>?>"},
+    };
+    for (const auto& [head, cleanHead] : cases) {
+        const QByteArray result =
+            xCryptoSign(1, head + "<CFE version='2.0'><a b='1'>x</a></CFE></Envio>", "CFE");
+        EXPECT_EQ(withoutSignatures(result),
+                  cleanHead + startTagWithVersion + "<a b=\"1\">x</a></CFE></Envio>");
+        EXPECT_EQ(test::runTool("xmllint", {"--noout", "-"}, result).status, 0) << result.toStdString();
         expectSigned(result, 1);
     }
 }
@@ -135,6 +160,42 @@ TEST_F(Signing, MalformedElementsGiveNothing)
     EXPECT_TRUE(shown.boxes.empty());
 }
 
+TEST_F(Signing, DocumentsThatAreNotWellFormedGiveNothing)
+{
+    const auto utf16 = [](const QString& text, bool bigEndian) {
+        QByteArray bytes;
+        for (const QChar character : text) {
+            const char high = static_cast<char>(character.unicode() >> 8);
+            const char low = static_cast<char>(character.unicode() & 0xFF);
+            bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+        }
+        return bytes;
+    };
+    const QString declaration = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>";
+    const QString envelope = "<Envio><CFE>1</CFE></Envio>";
+    const QByteArray cases[] = {
+        "<?xml version=\"1.0\"?><Envio><Caratula>1</Caratula><CFE>1</CFE>",
+        "<Envio><Caratula><A>1",
+        "<Envio><Otro><CFE>1</CFE></Envio>",
+        "<Envio><CFE>1</CFE></Env",
+        "<Envio><CFE>1</CFE></Otro>",
+        "<CFE>1</CFE><CFE>2</CFE>",
+        "<Envio>1</Envio><Otro/>",
+        "<Envio a='1' a='2'><CFE>1</CFE></Envio>",
+        "<p:Envio><CFE>1</CFE></p:Envio>",
+        "<!DOCTYPE Envio><Envio><CFE>1</CFE></Envio>",
+        "<Envio><CFE>1</CFE>\x01</Envio>",
+        "just text",
+        "\xFF\xFE" + utf16(declaration + envelope, false),
+        "\xFF\xFE" + utf16(envelope, false),
+        utf16(envelope, true),
+        (declaration + envelope).toUtf8(),
+    };
+    for (const QByteArray& text : cases)
+        EXPECT_EQ(xCryptoSign(1, text, "CFE"), "") << text.toStdString();
+    expectSigned(xCryptoSign(1, envelope.toUtf8(), "CFE"), 1);
+}
+
 TEST_F(Signing, AnElementThatTheParserReadsOnlyInPartIsNotSigned)
 {
     const QByteArray half(6'000'000, 'x');
@@ -146,8 +207,8 @@ TEST_F(Signing, HashIsThatOfTheInvoiceAskedFor)
     const auto invoice = [](const QByteArray& type, const QByteArray& number) {
         return "<CFE><TipoCFE>" + type + "</TipoCFE>\n<Serie>A</Serie>\n<Nro>" + number + "</Nro>\n</CFE>";
     };
-    const QByteArray text =
-        xCryptoSign(1, invoice("111", "12") + invoice("111", "1") + invoice("  2", "1"), "CFE");
+    const QByteArray text = xCryptoSign(
+        1, "<Envio>" + invoice("111", "12") + invoice("111", "1") + invoice("  2", "1") + "</Envio>", "CFE");
     const QByteArrayList invoices = signedElements(text);
     ASSERT_EQ(invoices.size(), 3);
     ASSERT_NE(xGetDigest(invoices[0]), xGetDigest(invoices[1]));

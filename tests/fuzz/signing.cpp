@@ -1,4 +1,5 @@
-// Whatever goes into the signer, it gives nothing or a text whose every digest a verifier arrives at too.
+// Whatever goes into the signer, it gives nothing, or a document that a parser reads whole and whose every
+// digest a verifier arrives at too.
 
 #include "einvoice/conversions.h"
 #include "einvoice/signing/cleaning.h"
@@ -51,6 +52,16 @@ void checkDigest(QByteArrayView bytes)
     xmlFree(canonical);
 }
 
+/// Does what a reader of the whole document does: parses it, without the parser's limits, which are not
+/// those of XML.
+void checkWellFormed(QByteArrayView bytes)
+{
+    const CHandle<xmlDoc, xmlFreeDoc> document{
+        xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                      XML_PARSE_NOWARNING | XML_PARSE_NOERROR | XML_PARSE_NONET | XML_PARSE_HUGE)};
+    require(document != nullptr && (document->properties & XML_DOC_NSVALID) != 0);
+}
+
 void fuzz(const QByteArray& input)
 {
     // The smallest key, because the time belongs to the text.
@@ -61,6 +72,7 @@ void fuzz(const QByteArray& input)
         checkDigest(result);
 
     if (const QByteArray result = signing::signDocument(input, "CFE", signer); !result.isEmpty()) {
+        checkWellFormed(result);
         const auto signedElements = xml::findElements(result, "CFE").elements;
         require(signedElements.size() == xml::findElements(signing::cleaned(input), "CFE").elements.size());
         for (const QByteArrayView element : signedElements)

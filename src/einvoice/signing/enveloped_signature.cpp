@@ -2,6 +2,7 @@
 
 #include "einvoice/signing/cleaning.h"
 #include "einvoice/xml/canonical_form.h"
+#include "einvoice/xml/document.h"
 #include "einvoice/xml/element_search.h"
 #include "einvoice/xml/identifiers.h"
 #include "einvoice/xml/markup.h"
@@ -81,6 +82,22 @@ private:
     };
 };
 
+/// Whether the document is well-formed with each of its elements, whose own form signing checks, left empty.
+bool isWellFormedAround(QByteArrayView document, const std::vector<QByteArrayView>& elements,
+                        const QString& tag)
+{
+    if (elements.empty())
+        return xml::Document::isWellFormed(document);
+    const QByteArray empty = '<' + tag.toUtf8() + "/>";
+    QByteArray around;
+    const char* previousEnd = document.begin();
+    for (const QByteArrayView element : elements) {
+        around.append(QByteArrayView{previousEnd, element.begin()}).append(empty);
+        previousEnd = element.end();
+    }
+    return xml::Document::isWellFormed(around.append(QByteArrayView{previousEnd, document.end()}));
+}
+
 } // namespace
 
 QByteArray signElement(QByteArrayView element, const QString& tag, const Signer& signer)
@@ -104,9 +121,12 @@ QByteArray signElement(QByteArrayView element, const QString& tag, const Signer&
 
 QByteArray signDocument(QByteArrayView document, const QString& tag, const Signer& signer)
 {
+    // Cleaning would leave the letters of such a document, and not what it says.
+    if (!xml::encodingIsAsciiBased(document))
+        return {};
     const QByteArray clean = cleaned(document);
     const auto [elements, balanced] = xml::findElements(clean, tag.toUtf8());
-    if (!balanced)
+    if (!balanced || !isWellFormedAround(clean, elements, tag))
         return {};
     if (elements.empty())
         return clean;

@@ -11,7 +11,8 @@ namespace vardel::signing {
 QByteArray signElement(QByteArrayView element, const QString& tag, const Signer& signer);
 
 /// The cleaned document with each `tag` element signed in its place. Between two of them, white space alone
-/// is dropped, and anything else stays: the adendas of an interchange envelope, say.
+/// is dropped, and anything else stays: the adendas of an interchange envelope, say. Empty unless the result
+/// is a well-formed document, and for one in an encoding whose markup is not ASCII's.
 QByteArray signDocument(QByteArrayView document, const QString& tag, const Signer& signer);
 
 } // namespace vardel::signing

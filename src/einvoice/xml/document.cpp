@@ -14,6 +14,35 @@
 #include <utility>
 
 namespace vardel::xml {
+
+bool encodingIsAsciiBased(QByteArrayView start)
+{
+    if (start.startsWith("\xEF\xBB\xBF"))
+        start = start.sliced(3);
+    const QByteArrayView first = start.first(std::min<qsizetype>(start.size(), 4));
+    if (first.contains('\0') || first.startsWith("\xFE\xFF") || first.startsWith("\xFF\xFE") ||
+        first == "\x4C\x6F\xA7\x94")
+        return false;
+    if (!start.startsWith("<?xml"))
+        return true;
+    const QByteArray declaration =
+        start.first(start.indexOf("?>") < 0 ? start.size() : start.indexOf("?>")).toByteArray().toLower();
+    const qsizetype named = declaration.indexOf("encoding");
+    if (named < 0)
+        return true;
+    const qsizetype quote = declaration.indexOf('=', named);
+    QByteArrayView name =
+        QByteArrayView{declaration}.sliced(quote < 0 ? declaration.size() : quote + 1).trimmed();
+    if (name.isEmpty())
+        return true;
+    name = name.sliced(1);
+    static constexpr const char* asciiBased[] = {"utf-8",       "utf8",     "us-ascii",  "ascii",
+                                                 "iso-8859-",   "iso8859-", "iso_8859-", "latin",
+                                                 "windows-125", "cp125"};
+    return std::any_of(std::begin(asciiBased), std::end(asciiBased),
+                       [&](const char* prefix) { return name.startsWith(prefix); });
+}
+
 namespace {
 
 const char* characters(const xmlChar* text)
@@ -176,36 +205,6 @@ private:
         return found ? static_cast<const char*>(found) : end;
     }
 
-    /// UTF-8, ASCII, the ISO 8859 sets and the Windows ones: what the parser finds at the start, or the
-    /// XML declaration names. The first bytes of a document come in one piece, through its declaration.
-    static bool encodingIsAsciiBased(QByteArrayView start)
-    {
-        if (start.startsWith("\xEF\xBB\xBF"))
-            start = start.sliced(3);
-        const QByteArrayView first = start.first(std::min<qsizetype>(start.size(), 4));
-        if (first.contains('\0') || first.startsWith("\xFE\xFF") || first.startsWith("\xFF\xFE") ||
-            first == "\x4C\x6F\xA7\x94")
-            return false;
-        if (!start.startsWith("<?xml"))
-            return true;
-        const QByteArray declaration =
-            start.first(start.indexOf("?>") < 0 ? start.size() : start.indexOf("?>")).toByteArray().toLower();
-        const qsizetype named = declaration.indexOf("encoding");
-        if (named < 0)
-            return true;
-        const qsizetype quote = declaration.indexOf('=', named);
-        QByteArrayView name =
-            QByteArrayView{declaration}.sliced(quote < 0 ? declaration.size() : quote + 1).trimmed();
-        if (name.isEmpty())
-            return true;
-        name = name.sliced(1);
-        static constexpr const char* asciiBased[] = {"utf-8",       "utf8",     "us-ascii",  "ascii",
-                                                     "iso-8859-",   "iso8859-", "iso_8859-", "latin",
-                                                     "windows-125", "cp125"};
-        return std::any_of(std::begin(asciiBased), std::end(asciiBased),
-                           [&](const char* prefix) { return name.startsWith(prefix); });
-    }
-
     State m_state = State::Text;
     char m_quote = 0;
     int m_attributes = 0;
@@ -333,6 +332,12 @@ std::optional<Document> Document::read(QIODevice& file)
         return xmlCtxtReadIO(parser, FileReading::read, nullptr, &reading, nullptr, nullptr, parsing);
     });
     return reading.failed ? std::nullopt : std::move(document);
+}
+
+bool Document::isWellFormed(QByteArrayView bytes)
+{
+    const auto document = parse(bytes);
+    return document && (document->m_document->properties & XML_DOC_NSVALID) != 0;
 }
 
 Element Document::documentElement() const

@@ -17,6 +17,11 @@ struct _xmlNode;
 
 namespace vardel::xml {
 
+/// Whether a document that begins so is in an encoding whose markup is ASCII: UTF-8, ASCII, the ISO 8859
+/// sets or the Windows ones, by what its first bytes are or its XML declaration names. Those of UTF-16,
+/// UCS-4 and EBCDIC are not.
+bool encodingIsAsciiBased(QByteArrayView start);
+
 /// An element of a Document, valid for as long as that lives.
 class Element {
 public:
@@ -56,6 +61,8 @@ public:
     /// A document read bit by bit, for its elements' texts: white space alone between a tag and a tag of a
     /// child element is left out, and neither the file nor a copy of it is held whole.
     static std::optional<Document> read(QIODevice& file);
+    /// Whether `parse` takes the bytes, and they keep the rules of namespaces.
+    static bool isWellFormed(QByteArrayView bytes);
 
     Element documentElement() const;
     /// Canonical XML 1.0, without comments. Nothing when the document breaks the rules of namespaces.
