@@ -9,7 +9,8 @@ namespace vardel {
 /// and does not clean it; any other mode cleans it to ASCII and signs each `tag` element in its place, as
 /// SignXML tells. A byte that is not part of UTF-8 counts as Latin-1, and alone. The result is in
 /// UTF-8. It is empty without a session, with an expired certificate, and when an element is not well-formed;
-/// in mode 1 also when the document is not, or is in an encoding whose markup is not ASCII's.
+/// in mode 1 also when the document is not, or is in an encoding whose markup is not ASCII's. A Signature
+/// that an element holds already is replaced.
 QByteArray xCryptoSign(int mode, const QByteArray& text, const QString& tag, int includeCertificate = 1,
                        const Clock& clock = systemClock);
 

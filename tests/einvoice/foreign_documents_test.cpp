@@ -145,6 +145,8 @@ TEST_F(ForeignDocuments, AreWrittenBackAsTheyWereAndSignedValidly)
         else
             EXPECT_TRUE(onlyInherited(validation, inheritedError));
 
+        // Signed again, each keeps one signature: the new one.
+        EXPECT_EQ(xCryptoSign(1, signedText, kind->signedTag), signedText);
         const QByteArrayList elements = test::signedElements(signedText, kind->signedTag);
         EXPECT_EQ(elements.size(), signatures);
         for (const QByteArray& element : elements)
@@ -165,6 +167,22 @@ TEST_F(ForeignDocuments, AreWrittenBackAsTheyWereAndSignedValidly)
             EXPECT_EQ(untouched->FromXml("spoilt.xml"), XmlFile::NotXml);
             EXPECT_TRUE(untouched->esNulo());
         }
+    }
+}
+
+TEST_F(ForeignDocuments, ACfeSignedByAnotherIsSignedAnew)
+{
+    QByteArray cfe = test::readFile(samples.filePath("single-Sob1_cfe.1.xml"));
+    cfe.replace("xmlns:ns0=", "xmlns=").replace("ns0:", "");
+    ASSERT_EQ(cfe.count("<Signature "), 1);
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        const QByteArray signedText = xCryptoSign(mode, cfe, "CFE");
+        EXPECT_EQ(signedText.count("<Signature "), 1);
+        const test::ToolResult validation = test::runTool(
+            "xmllint", {"--noout", "--nonet", "--schema", schemas.filePath("CFEDGI.xsd"), "-"}, signedText);
+        EXPECT_EQ(validation.status, 0) << validation.errors.toStdString();
+        EXPECT_TRUE(test::signatureVerifies(signedText, session.certificate.file()));
     }
 }
 

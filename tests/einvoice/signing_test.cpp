@@ -196,6 +196,28 @@ TEST_F(Signing, DocumentsThatAreNotWellFormedGiveNothing)
     expectSigned(xCryptoSign(1, envelope.toUtf8(), "CFE"), 1);
 }
 
+TEST_F(Signing, AnElementSignedAgainIsSignedAsIfItHeldNoSignature)
+{
+    const QByteArray other = R"(<ds:Signature xmlns:ds="http://www.w3.org/2000/09/xmldsig#">)"
+                             "<ds:SignedInfo>x</ds:SignedInfo>\n</ds:Signature>";
+    const QByteArray unsigned_ = "<CFE version=\"1.0\">\n<a>1</a>\n<b><Signature>2</Signature></b>\n</CFE>";
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        const QByteArray document = mode == 1 ? "<Envio>" + unsigned_ + unsigned_ + "</Envio>" : unsigned_;
+        const QByteArray once = xCryptoSign(mode, document, "CFE");
+        ASSERT_FALSE(once.isEmpty());
+        EXPECT_EQ(xCryptoSign(mode, once, "CFE"), once);
+        EXPECT_TRUE(once.contains("<b><Signature>2</Signature></b>")); // not the element's own
+        expectSigned(once, mode == 1 ? 2 : 1);
+
+        // Another's signature, wherever it stands among the children, and the white space after it.
+        for (const QByteArray& at : {QByteArray{"</CFE>"}, QByteArray{"<a>"}}) {
+            const QByteArray held = QByteArray{document}.replace(at, other + "\n \n" + at);
+            EXPECT_EQ(xCryptoSign(mode, held, "CFE"), once) << held.toStdString();
+        }
+    }
+}
+
 TEST_F(Signing, AnElementThatTheParserReadsOnlyInPartIsNotSigned)
 {
     const QByteArray half(6'000'000, 'x');

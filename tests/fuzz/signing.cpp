@@ -33,7 +33,8 @@ xmlNode* child(xmlNode* parent, const char* name)
     return node;
 }
 
-/// Does what a verifier does: parses the element, takes its signature out and digests the rest.
+/// Does what a verifier does: parses the element, takes its signature out and digests the rest, which holds
+/// no other.
 void checkDigest(QByteArrayView bytes)
 {
     const CHandle<xmlDoc, xmlFreeDoc> document{
@@ -42,6 +43,9 @@ void checkDigest(QByteArrayView bytes)
     const CHandle<xmlNode, xmlFreeNode> signature{xmlLastElementChild(xmlDocGetRootElement(document.get()))};
     require(signature != nullptr);
     xmlUnlinkNode(signature.get());
+    for (xmlNode* other = xmlFirstElementChild(xmlDocGetRootElement(document.get())); other;
+         other = xmlNextElementSibling(other))
+        require(!xmlStrEqual(other->name, BAD_CAST "Signature"));
     const xmlNode* digest = child(child(child(signature.get(), "SignedInfo"), "Reference"), "DigestValue");
 
     xmlChar* canonical = nullptr;
@@ -67,9 +71,12 @@ void fuzz(const QByteArray& input)
     // The smallest key, because the time belongs to the text.
     static const signing::Signer signer{pki::RsaKey::of(pki::RsaKey::Handle{EVP_RSA_gen(512)}).value(),
                                         "QUJD", "O=Peña & Hijos", "1"};
+    // A signature that an element holds already is replaced: signed again, it comes out the same.
     if (const QByteArray result = signing::signElement(charactersOf(input).toUtf8(), "CFE", signer);
-        !result.isEmpty())
+        !result.isEmpty()) {
         checkDigest(result);
+        require(signing::signElement(result, "CFE", signer) == result);
+    }
 
     if (const QByteArray result = signing::signDocument(input, "CFE", signer); !result.isEmpty()) {
         checkWellFormed(result);
@@ -77,6 +84,7 @@ void fuzz(const QByteArray& input)
         require(signedElements.size() == xml::findElements(signing::cleaned(input), "CFE").elements.size());
         for (const QByteArrayView element : signedElements)
             checkDigest(element);
+        require(signing::signDocument(result, "CFE", signer) == result);
     }
 }
 

@@ -30,7 +30,8 @@ public:
         text.append('<').append(m_tag).append(m_namespaces);
         if (startTag.contains("version="))
             text.append(R"( version="1.0")");
-        text.append('>').append(whole.first(contentEnd).sliced(startTag.size()));
+        text.append('>');
+        appendUnsigned(text, whole.first(contentEnd).sliced(startTag.size()));
         text.append("</").append(m_tag).append('>');
     }
 
@@ -51,6 +52,27 @@ public:
     qsizetype signatureSize() const { return 2048 + m_keyInfo.size(); }
 
 private:
+    /// Appends the content of an element without the Signature that it may hold already, and without the
+    /// white space after that, so that an element signed again comes out as it did the first time.
+    static void appendUnsigned(QByteArray& text, QByteArrayView content)
+    {
+        const auto children = content.contains("Signature") ? xml::topElements(content) : std::nullopt;
+        if (!children) { // without one, or not well-formed, which the canonical form will tell
+            text.append(content);
+            return;
+        }
+        const char* kept = content.begin();
+        for (const QByteArrayView child : *children) {
+            if (xml::localName(child) != "Signature")
+                continue;
+            text.append(QByteArrayView{kept, child.begin()});
+            kept = child.end();
+            while (kept < content.end() && xml::isWhiteSpaceByte(*kept))
+                ++kept;
+        }
+        text.append(QByteArrayView{kept, content.end()});
+    }
+
     static QString schemaNamespaces()
     {
         return attribute("xmlns:xsd", xml::id::schema) + attribute("xmlns:xsi", xml::id::schemaInstance);

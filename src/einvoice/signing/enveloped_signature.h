@@ -3,7 +3,8 @@
 #include "einvoice/signing/signer.h"
 
 // Enveloped XML signatures, in UTF-8. Each verifies when its element is taken as a document of its own.
-// Both routines give the empty result when an element to be signed is not well-formed.
+// Both routines give the empty result when an element to be signed is not well-formed. An element that
+// holds a Signature already is signed as if it held none.
 
 namespace vardel::signing {
 

@@ -29,6 +29,16 @@ qsizetype opaqueLength(QByteArrayView text)
     return 0;
 }
 
+/// The whole name in the tag that the text begins with.
+QByteArrayView nameOf(QByteArrayView tag)
+{
+    const qsizetype start = tag.startsWith("</") ? 2 : 1;
+    qsizetype end = start;
+    while (end < tag.size() && !QByteArrayView{" \t\r\n/>"}.contains(tag[end]))
+        ++end;
+    return tag.sliced(start, end - start);
+}
+
 } // namespace
 
 qsizetype tagLength(QByteArrayView text)
@@ -74,6 +84,46 @@ FoundElements findElements(QByteArrayView text, QByteArrayView name)
     }
     found.balanced = depth == 0;
     return found;
+}
+
+std::optional<std::vector<QByteArrayView>> topElements(QByteArrayView content)
+{
+    std::vector<QByteArrayView> found;
+    std::vector<QByteArrayView> open;
+    qsizetype start = 0;
+    for (qsizetype at = content.indexOf('<'); at >= 0; at = content.indexOf('<', at)) {
+        const QByteArrayView rest = content.sliced(at);
+        if (const qsizetype opaque = opaqueLength(rest); opaque > 0) {
+            at += opaque;
+            continue;
+        }
+        const qsizetype length = tagLength(rest);
+        if (length == 0)
+            return std::nullopt;
+        const bool closes = rest.startsWith("</");
+        const QByteArrayView name = nameOf(rest.first(length));
+        if (closes && (open.empty() || open.back() != name))
+            return std::nullopt;
+        if (open.empty())
+            start = at;
+        if (closes)
+            open.pop_back();
+        else if (rest[length - 2] != '/')
+            open.push_back(name);
+        at += length;
+        if (open.empty())
+            found.push_back(content.sliced(start, at - start));
+    }
+    if (!open.empty())
+        return std::nullopt;
+    return found;
+}
+
+QByteArrayView localName(QByteArrayView element)
+{
+    const QByteArrayView name = nameOf(element);
+    const qsizetype colon = name.indexOf(':');
+    return colon < 0 ? name : name.sliced(colon + 1);
 }
 
 QByteArrayView firstElement(QByteArrayView document, QByteArrayView name)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <optional>
 #include <vector>
 
 // Elements found in a text in Latin-1 or UTF-8, byte for byte.
@@ -18,6 +19,13 @@ struct FoundElements {
 /// The outermost elements of that name, in document order, whatever form their start tags have.
 /// Comments, CDATA sections and processing instructions are passed over.
 FoundElements findElements(QByteArrayView text, QByteArrayView name);
+
+/// The elements that stand at the top of a piece of content, each from its start tag through its end tag,
+/// as views into it. Nothing when a tag is cut or an end tag is not that of the element open.
+std::optional<std::vector<QByteArrayView>> topElements(QByteArrayView content);
+
+/// The name of an element without its prefix.
+QByteArrayView localName(QByteArrayView element);
 
 /// The first of them; empty when there is none.
 QByteArrayView firstElement(QByteArrayView document, QByteArrayView name);
