@@ -80,7 +80,7 @@ enum class Shape { Invoices, Tickets };
 void fillTicket(records::dgi_CFEDefType& cfe, int number)
 {
     cfe.version = "1.0";
-    auto& id = cfe.etck.encabezado.iddoc;
+    auto& id = *cfe.etck->encabezado->iddoc;
     id.tipocfe = 101;
     id.nro = number;
 }
@@ -105,7 +105,7 @@ records::dgi_EnvioCFE bigEnvelope(Shape shape)
             continue;
         }
         cfe.version = "1.0";
-        fillInvoice(cfe.efact, number);
+        fillInvoice(*cfe.efact, number);
     }
     return envelope;
 }

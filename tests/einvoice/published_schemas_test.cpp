@@ -67,8 +67,8 @@ protected:
 TEST_F(PublishedSchemas, AcceptACfeOfEachKind)
 {
     dgi_CFEDefType cfe;
-    for (xsdt* kind : std::initializer_list<xsdt*>{&cfe.etck, &cfe.efact, &cfe.efact_exp, &cfe.erem,
-                                                   &cfe.erem_exp, &cfe.eresg, &cfe.eboleta}) {
+    for (xsdt* kind : std::initializer_list<xsdt*>{&*cfe.etck, &*cfe.efact, &*cfe.efact_exp, &*cfe.erem,
+                                                   &*cfe.erem_exp, &*cfe.eresg, &*cfe.eboleta}) {
         SCOPED_TRACE(kind->_xmlname.toStdString());
         cfe.Clear();
         fillCfe(cfe, *kind);
@@ -79,9 +79,9 @@ TEST_F(PublishedSchemas, AcceptACfeOfEachKind)
 TEST_F(PublishedSchemas, AcceptAnInvoiceWhoseAmountsAreZero)
 {
     dgi_CFEDefType cfe;
-    fillCfe(cfe, cfe.efact);
-    auto& line = *cfe.efact.detalle.items.Item(1);
-    auto& totals = cfe.efact.encabezado.totales;
+    fillCfe(cfe, *cfe.efact);
+    auto& line = *cfe.efact->detalle->items.Item(1);
+    auto& totals = *cfe.efact->encabezado->totales;
     line.preciounitario = line.montoitem = totals.mnttotal = totals.mntpagar = 0;
     expectAccepted(cfe, "CFEDGI.xsd", "CFE");
 }
@@ -90,7 +90,7 @@ TEST_F(PublishedSchemas, AcceptAnInvoiceWhoseFiscalDataIsEncrypted)
 {
     test::TestCertificate{.base = "dgiprueba"}.write();
     dgi_CFEDefType cfe;
-    fillCfe(cfe, cfe.efact);
+    fillCfe(cfe, *cfe.efact);
     const QByteArray text = cfe.toXml();
     const QByteArray encrypted = xtriple(text);
     ASSERT_NE(encrypted, text);
@@ -108,7 +108,7 @@ TEST_F(PublishedSchemas, AnEncryptedInvoiceReadBackKeepsItsKey)
 {
     test::TestCertificate{.base = "dgiprueba"}.write();
     dgi_CFEDefType cfe;
-    fillCfe(cfe, cfe.efact);
+    fillCfe(cfe, *cfe.efact);
     QByteArray fiscalData = gettoken(cfe.toXml(), "Compl_Fiscal_Data", 1);
     while (fiscalData.size() % 8 != 0)
         fiscalData += ' ';
@@ -121,17 +121,17 @@ TEST_F(PublishedSchemas, AnEncryptedInvoiceReadBackKeepsItsKey)
     EXPECT_EQ(test::decryptedByRecipient(signedAgain), fiscalData);
 
     // A program that fills the same members writes the same.
-    dgi_EncryptedDataType& encrypted = read.efact.compl_fiscal.encrypteddata;
+    dgi_EncryptedDataType& encrypted = *read.efact->compl_fiscal->encrypteddata;
     const dgi_EncryptedDataType before = encrypted;
     encrypted.Clear();
     encrypted.type = "http://www.w3.org/2001/04/xmlenc#Element";
-    encrypted.encryptionmethod.algorithm = "http://www.w3.org/2001/04/xmlenc#tripledes-cbc";
-    auto& key = encrypted.keyinfo.encryptedkeys.add();
+    encrypted.encryptionmethod->algorithm = "http://www.w3.org/2001/04/xmlenc#tripledes-cbc";
+    auto& key = encrypted.keyinfo->encryptedkeys.add();
     key.recipient = "name:CERT_DGI_EFACTURA";
-    key.encryptionmethod.algorithm = "http://www.w3.org/2001/04/xmlenc#rsa-1_5";
-    key.keyinfo.keynames.add("CERT_DGI_EFACTURA");
-    key.cipherdata.ciphervalue = before.keyinfo.encryptedkeys.Item(1)->cipherdata.ciphervalue;
-    encrypted.cipherdata.ciphervalue = before.cipherdata.ciphervalue;
+    key.encryptionmethod->algorithm = "http://www.w3.org/2001/04/xmlenc#rsa-1_5";
+    key.keyinfo->keynames.add("CERT_DGI_EFACTURA");
+    key.cipherdata->ciphervalue = before.keyinfo->encryptedkeys.Item(1)->cipherdata->ciphervalue;
+    encrypted.cipherdata->ciphervalue = before.cipherdata->ciphervalue;
     EXPECT_EQ(read.toXml(), written);
     EXPECT_TRUE(
         written.contains("<EncryptedData xmlns=\"http://www.w3.org/2001/04/xmlenc#\" "
@@ -146,9 +146,9 @@ TEST_F(PublishedSchemas, AnEncryptedInvoiceReadBackKeepsItsKey)
 TEST_F(PublishedSchemas, AByteThatIsNotUtf8CostsNoLetters)
 {
     dgi_CFEDefType cfe;
-    fillCfe(cfe, cfe.efact);
-    cfe.efact.encabezado.emisor.rznsoc = "Señor Peña y Cía.";
-    cfe.efact.detalle.items.Item(1)->nomitem = "Café";
+    fillCfe(cfe, *cfe.efact);
+    cfe.efact->encabezado->emisor->rznsoc = "Señor Peña y Cía.";
+    cfe.efact->detalle->items.Item(1)->nomitem = "Café";
     QByteArray text = cfe.toXml();
     ASSERT_TRUE(text.contains("<DscItem>"));
     text.insert(text.indexOf("<DscItem>") + 9, '\xFF');
@@ -163,9 +163,9 @@ TEST_F(PublishedSchemas, AcceptBothEnvelopes)
     dgi_EnvioCFE envelope;
     test::fill(envelope, {"CFE"});
     dgi_CFEDefType& ticket = envelope.cfes.add();
-    fillCfe(ticket, ticket.etck);
+    fillCfe(ticket, *ticket.etck);
     dgi_CFEDefType& invoice = envelope.cfes.add();
-    fillCfe(invoice, invoice.efact);
+    fillCfe(invoice, *invoice.efact);
     expectAccepted(envelope, "EnvioCFE.xsd", "CFE", 2);
 
     EnvioCFE_entreEmpresas interchange;
@@ -213,25 +213,28 @@ void fillSummary(xsdt& summary, int type)
 TEST_F(PublishedSchemas, AcceptADailyReportWithEverySummary)
 {
     ReporteDefType report;
-    test::fill(report.caratula);
+    test::fill(*report.caratula);
     // The schema has a name of its own for the lines of export dispatch notes.
-    report.rrem_exp.rsmndata.montos._xmlname = "Mnts_Rem_Exp_Item";
-    report.rrem_exp_cont.rsmndata.montos._xmlname = "Mnts_Rem_Exp_Item";
+    report.rrem_exp->rsmndata->montos._xmlname = "Mnts_Rem_Exp_Item";
+    report.rrem_exp_cont->rsmndata->montos._xmlname = "Mnts_Rem_Exp_Item";
 
     const auto summaries = report.recordClass().members.subspan(1);
     ASSERT_EQ(summaries.size(), std::size(summaryTypes));
     for (std::size_t index = 0; index < summaries.size(); ++index)
-        fillSummary(*std::get<xsdt*>(summaries[index].addressIn(report)), summaryTypes[index]);
+        fillSummary(
+            std::get<PartHolder*>(summaries[index].addressIn(report))->made(*summaries[index].partClass),
+            summaryTypes[index]);
     expectAccepted(report, "ReporteDiarioCFE.xsd", "Reporte");
 }
 
 TEST_F(PublishedSchemas, AcceptADailyReportWhoseSummariesCountNothing)
 {
     ReporteDefType report;
-    test::fill(report.caratula);
+    test::fill(*report.caratula);
     const auto summaries = report.recordClass().members.subspan(1);
     for (std::size_t index = 0; index < summaries.size(); ++index)
-        setType(*std::get<xsdt*>(summaries[index].addressIn(report)), summaryTypes[index]);
+        setType(std::get<PartHolder*>(summaries[index].addressIn(report))->made(*summaries[index].partClass),
+                summaryTypes[index]);
 
     const QByteArray text = report.toXml();
     // Each summary requires one count of its kind, and forbids the other.
@@ -240,7 +243,7 @@ TEST_F(PublishedSchemas, AcceptADailyReportWhoseSummariesCountNothing)
     expectAccepted(text, "ReporteDiarioCFE.xsd", "Reporte");
 
     // An empty summary is still left out.
-    report.rt_cont.tipocomp = 0;
+    report.rt_cont->tipocomp = 0;
     EXPECT_FALSE(report.toXml().contains("Rsmn_Tck_Cont>"));
 }
 

@@ -21,14 +21,14 @@ TEST(ElectronicInvoice, GoesTheWholeWayFromRecordsToTheAcknowledgement)
 
     dgi_EnvioCFE envelope;
     test::fill(envelope, {"CFE"});
-    envelope.caratula.cantcfe = 2;
-    envelope.caratula.x509certificate = session.certificateBase64;
+    envelope.caratula->cantcfe = 2;
+    envelope.caratula->x509certificate = session.certificateBase64;
     for (const int number : {41, 42}) {
         dgi_CFEDefType& cfe = envelope.cfes.add();
         cfe.version = "1.0";
-        test::fill(cfe.efact, {"EncryptedData"});
-        cfe.efact.encabezado.iddoc.nro = number;
-        cfe.efact.encabezado.emisor.rznsoc = "Peña & Hijos";
+        test::fill(*cfe.efact, {"EncryptedData"});
+        cfe.efact->encabezado->iddoc->nro = number;
+        cfe.efact->encabezado->emisor->rznsoc = "Peña & Hijos";
     }
     const QByteArray signedEnvelope = xCryptoSign(1, envelope.toXml(), "CFE");
     const QByteArrayList invoices = test::signedElements(signedEnvelope);
@@ -67,10 +67,10 @@ TEST(ElectronicInvoice, GoesTheWholeWayFromRecordsToTheAcknowledgement)
     test::writeFile("ack.xml", getValue(answer));
     dgiACKSobredefType acknowledgement;
     ASSERT_EQ(acknowledgement.FromXml("ack.xml"), XmlFile::Read);
-    EXPECT_EQ(acknowledgement.caratula.nomarch, "Envío 1");
-    EXPECT_EQ(acknowledgement.caratula.idreceptor, 9000000001);
-    EXPECT_EQ(acknowledgement.detalle.estado, "AS");
-    EXPECT_EQ(acknowledgement.detalle.paramconsulta.token, "QUJD");
+    EXPECT_EQ(acknowledgement.caratula->nomarch, "Envío 1");
+    EXPECT_EQ(acknowledgement.caratula->idreceptor, 9000000001);
+    EXPECT_EQ(acknowledgement.detalle->estado, "AS");
+    EXPECT_EQ(acknowledgement.detalle->paramconsulta->token, "QUJD");
 }
 
 } // namespace

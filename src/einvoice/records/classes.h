@@ -2,6 +2,7 @@
 
 #include "einvoice/records/collection.h"
 #include "einvoice/records/metadata.h"
+#include "einvoice/records/part.h"
 #include "einvoice/records/xsdt.h"
 
 namespace vardel::records {
@@ -9,15 +10,15 @@ namespace vardel::records {
 // The record classes: structs with public members, declared by group in the folder "classes".
 //
 //     dgi_CFEDefType cfe;
-//     cfe.efact.encabezado.iddoc.nro = 1;
-//     cfe.efact.detalle.items.add().nomitem = "Yerba";
+//     cfe.efact->encabezado->iddoc->nro = 1;
+//     cfe.efact->detalle->items.add().nomitem = "Yerba";
 
 /// A member as it starts: a record or a collection named for its place in its holder, and the version
 /// empty. Everything is set as the holder is built, with nothing to look up at run time.
 template <typename Type>
 Type placed(QStringView element, QStringView item)
 {
-    if constexpr (std::is_base_of_v<xsdt, Type>)
+    if constexpr (std::is_base_of_v<PartHolder, Type>)
         return Type{PlacedAs{element}};
     else if constexpr (std::is_constructible_v<Type, PlacedAs>)
         return Type{PlacedAs{item}};

@@ -12,13 +12,15 @@
 namespace vardel::records {
 
 class xsdt;
+class PartHolder;
 class RecordCollection;
 class ValueCollection;
 
 /// The attribute "version". It starts as the empty text; an element read without it leaves none.
 using Version = std::optional<QString>;
 
-using MemberAddress = std::variant<QString*, Decimal*, Version*, xsdt*, RecordCollection*, ValueCollection*>;
+using MemberAddress =
+    std::variant<QString*, Decimal*, Version*, PartHolder*, RecordCollection*, ValueCollection*>;
 
 /// The summaries of the daily report are of two kinds, and each kind requires a count of its own, 0 included.
 /// One class serves both kinds, so the kind belongs to the summary's place in the report.
@@ -33,6 +35,8 @@ enum class Form {
     Wrapped,
 };
 
+struct RecordClass;
+
 struct Member {
     QStringView name;
     /// For a collection, the element around its items.
@@ -45,6 +49,8 @@ struct Member {
     Summary summary;
     Form form;
     MemberAddress (*addressIn)(xsdt& record);
+    /// For a member record, its class; otherwise null.
+    const RecordClass* partClass;
 
     bool isCollection() const { return !item.isEmpty(); }
     /// A wrapper whose name begins with that of its items, such as their plural, is not written unless the
@@ -78,6 +84,12 @@ struct RecordClass {
     bool isList;
     std::span<const Member> members;
     std::unique_ptr<xsdt> (*create)();
+    /// A record of the class as it starts, for those parts that have not been made.
+    const xsdt& (*empty)();
+    /// A copy of a record of the class, element name included.
+    std::unique_ptr<xsdt> (*copy)(const xsdt& record);
+    /// Gives the first record of the class the values of the second, but not its element name.
+    void (*assign)(xsdt& record, const xsdt& values);
 };
 
 } // namespace vardel::records

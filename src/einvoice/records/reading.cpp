@@ -2,6 +2,7 @@
 
 #include "einvoice/records/collection.h"
 #include "einvoice/records/metadata.h"
+#include "einvoice/records/part.h"
 #include "einvoice/xml/document.h"
 #include "einvoice/xml/markup.h"
 #include "platform/host/files.h"
@@ -61,7 +62,7 @@ void readMember(xsdt& record, const Member& member, const xml::Element& element,
     member.visit(
         record, [](Version&) {}, [&](QString& text) { readText(text, element.text(), keep); },
         [&](Decimal& number) { readNumber(number, element, keep); },
-        [&](xsdt& part) { part.FromNode(element); },
+        [&](PartHolder& part) { part.made(*member.partClass).FromNode(element); },
         [&](auto& collection) {
             if (element.localName() == member.item) {
                 addEntry(collection, element);

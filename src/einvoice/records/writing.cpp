@@ -2,6 +2,7 @@
 
 #include "einvoice/records/collection.h"
 #include "einvoice/records/metadata.h"
+#include "einvoice/records/part.h"
 #include "einvoice/xml/markup.h"
 #include "einvoice/xml/writer.h"
 
@@ -79,11 +80,18 @@ void writeMember(xml::Writer& writer, const xsdt& record, const Member& member, 
             if (!number.isZero() || member.writtenWhenEmpty || requiredIn(member, around.summary))
                 writer.element(member.element, number.toString());
         },
-        [&](const xsdt& part) {
+        [&](const PartHolder& part) {
             const Context inside{around.space,
                                  member.summary == Summary::Any ? around.summary : member.summary};
-            if (!part.esNulo() || holdsRequired(part, inside.summary))
-                writeRecord(writer, part, Place::Inner, inside);
+            if (const xsdt* held = part.held()) {
+                if (!held->esNulo() || holdsRequired(*held, inside.summary))
+                    writeRecord(writer, *held, Place::Inner, inside);
+            } else if (holdsRequired(member.partClass->empty(), inside.summary)) {
+                // The data of a summary, whose count is written also before it has been made.
+                const auto empty = member.partClass->create();
+                empty->_xmlname = part.place().name();
+                writeRecord(writer, *empty, Place::Inner, inside);
+            }
         },
         [&](const auto& collection) {
             const bool wrapped = !collection.esNulo() && member.writesWrapper();

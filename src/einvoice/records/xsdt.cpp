@@ -2,6 +2,7 @@
 
 #include "einvoice/records/class_table.h"
 #include "einvoice/records/collection.h"
+#include "einvoice/records/part.h"
 #include "einvoice/xml/identifiers.h"
 #include "einvoice/xml/markup.h"
 #include "platform/host/settings.h"
@@ -55,7 +56,7 @@ void xsdt::Clear()
                 if (version)
                     version->clear();
             },
-            [](xsdt& record) { record.Clear(); }, [](auto& textOrCollection) { textOrCollection.clear(); });
+            [](PartHolder& part) { part.Clear(); }, [](auto& textOrCollection) { textOrCollection.clear(); });
     }
 }
 

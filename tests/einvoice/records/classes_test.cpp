@@ -48,7 +48,7 @@ TEST(RecordClasses, NoMemberIsMissing)
         for (const Member& member : recordClass->members) {
             member.visit(
                 *record, [&](QString&) { ++texts; }, [&](Version&) { ++texts; }, [&](Decimal&) { ++numbers; },
-                [&](xsdt&) { ++parts; }, [&](auto&) { ++collections; });
+                [&](PartHolder&) { ++parts; }, [&](auto&) { ++collections; });
             if (member.form != Form::Attribute)
                 names << member.element.toString();
             if (member.isCollection() && member.item != member.element)

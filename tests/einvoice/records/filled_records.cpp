@@ -73,7 +73,8 @@ void fill(xsdt& record, const QStringList& leftOut, QList<const RecordClass*>& a
         member.visit(
             record, [&](QString& text) { text = valueOf(record, member, anyText); },
             [&](Decimal& number) { number = Decimal::leading(valueOf(record, member, "1")); },
-            [](Version& version) { version = "1.0"; }, [&](xsdt& part) { fill(part, leftOut, around); },
+            [](Version& version) { version = "1.0"; },
+            [&](PartHolder& part) { fill(part.made(*member.partClass), leftOut, around); },
             [&](RecordCollection& items) {
                 while (items.count() < 2 && !around.contains(&items.itemClass()))
                     fill(items.add(items.itemClass().create()), leftOut, around);

@@ -87,7 +87,7 @@ TEST_F(RecordReading, EveryLineInsideAWrapperIsAnEntry)
                  "<Mnts_Rem_Exp_Item><TotMntTotal>10</TotMntTotal></Mnts_Rem_Exp_Item>"
                  "<Mnts_Rem_Exp_Item><TotMntTotal>20</TotMntTotal></Mnts_Rem_Exp_Item>"
                  "</Montos><RngDocsUtil/></RsmnData></Rsmn_Rem_Exp></Reporte>");
-    const auto& data = report.rrem_exp.rsmndata;
+    const auto& data = *report.rrem_exp->rsmndata;
     ASSERT_EQ(data.montos.count(), 2);
     EXPECT_EQ(data.montos.Item(2)->totmnttotal, 20);
     EXPECT_EQ(data.rngdocsutil.count(), 0);

@@ -16,16 +16,16 @@ TEST(RecordWriting, ADocumentHoldsOnlyWhatIsFilledOneElementToALine)
     dgi_CFEDefType cfe;
     cfe.version = "1.0";
     cfe.signature = "never written";
-    cfe.etck.tmstfirma = " \t\r\n";
-    auto& header = cfe.efact.encabezado;
-    header.iddoc.tipocfe = 111;
-    header.iddoc.serie = "A";
-    header.emisor.rznsoc = " Peña & \"Hijos\" <SA>";
-    header.emisor.telefonos.add("2900 1111");
-    header.emisor.telefonos.add("2900 2222");
-    cfe.efact.mediospago.dgi_mediospago.add().valorpago = -12345678901234567890123456789.000000000010_dec;
-    cfe.efact.mediospago.dgi_mediospago.add();
-    cfe.efact.compl_fiscal.encrypteddata.encryptionmethod.algorithm = "3des";
+    cfe.etck->tmstfirma = " \t\r\n";
+    auto& header = *cfe.efact->encabezado;
+    header.iddoc->tipocfe = 111;
+    header.iddoc->serie = "A";
+    header.emisor->rznsoc = " Peña & \"Hijos\" <SA>";
+    header.emisor->telefonos.add("2900 1111");
+    header.emisor->telefonos.add("2900 2222");
+    cfe.efact->mediospago->dgi_mediospago.add().valorpago = -12345678901234567890123456789.000000000010_dec;
+    cfe.efact->mediospago->dgi_mediospago.add();
+    cfe.efact->compl_fiscal->encrypteddata->encryptionmethod->algorithm = "3des";
 
     EXPECT_EQ(cfe.toXml(), declaration + R"(<CFE version="1.0" xmlns="http://cfe.dgi.gub.uy">
 <eFact>
@@ -74,7 +74,7 @@ TEST(RecordWriting, AnEmptyVersionIsWrittenAndAnAbsentOneIsNot)
     EXPECT_EQ(answer.toString(), "<ACKSobre></ACKSobre>\n");
 
     dgi_EnvioCFE envelope;
-    envelope.caratula.version = "1.0";
+    envelope.caratula->version = "1.0";
     EXPECT_FALSE(envelope.esNulo());
     EXPECT_TRUE(envelope.toString().contains("\n<Caratula version=\"1.0\">\n"));
 }
@@ -101,7 +101,7 @@ TEST(RecordWriting, ARecordIsNamedByItsPlace)
     eFactEncabezado header;
     header.iddoc = identification;
     EXPECT_EQ(identification.toString(), "<IdDoc_Fact>\n<Nro>7</Nro>\n</IdDoc_Fact>\n");
-    EXPECT_EQ(header.iddoc.toString(), "<IdDoc>\n<Nro>7</Nro>\n</IdDoc>\n");
+    EXPECT_EQ(header.iddoc->toString(), "<IdDoc>\n<Nro>7</Nro>\n</IdDoc>\n");
 
     dgi_ReferenceList list;
     list.datareferences.add(dgi_ReferenceType1{});
@@ -125,7 +125,7 @@ TEST(RecordWriting, ARecordThatWasMovedIntoACollectionCanBeFilledAgain)
     dgi_CFEDefType cfe;
     for (int time = 0; time < 2; ++time) {
         cfe.Clear();
-        cfe.efact.detalle.items.add().nomitem = "Yerba";
+        cfe.efact->detalle->items.add().nomitem = "Yerba";
         envelope.cfes.add(std::move(cfe));
     }
     EXPECT_EQ(envelope.toXml().count("<eFact>\n<Detalle>\n<Item>\n<NomItem>Yerba<"), 2);
