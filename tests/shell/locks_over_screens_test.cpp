@@ -146,5 +146,24 @@ TEST_F(LocksOverScreens, AKeyRefusedAtTheDiscardQuestionIsNotLeftLocked)
     leaveAll();
 }
 
+TEST_F(LocksOverScreens, ADeletionOfAnotherKeyThanTheRecordShownLetsThatRecordGo)
+{
+    open([this] { tusuari(app, 2); });
+    press("F8 Tab");
+    ASSERT_TRUE(isLocked("USUARI", "UsuaCod = 3"));
+    press("Shift+Tab");
+    ASSERT_EQ(focus(), userCode);
+    type("4");
+    click("cCT149B5");
+    // User 4 has an audit trail, which refuses the deletion.
+    ASSERT_EQ(box(), "Eliminación no válida, hay información en  Auditoria ");
+    EXPECT_EQ(text(userCode), "4");
+    EXPECT_FALSE(isLocked("USUARI", "UsuaCod = 3")) << "while the box is open";
+    EXPECT_TRUE(isLocked("USUARI", "UsuaCod = 4")) << "while the box is open";
+    answer();
+    EXPECT_TRUE(isLocked("USUARI", "UsuaCod = 4"));
+    leaveAll();
+}
+
 } // namespace
 } // namespace vardel::test

@@ -82,8 +82,14 @@ protected:
     {
         if (database.engine() != Engine::Postgres)
             return {};
+        // A text key is filled with blanks on the right, and may begin with some of its own.
         const auto textOf = [](const Value& value) {
-            return value.type() == ValueType::Number ? value.number().toString() : value.toString().trimmed();
+            if (value.type() == ValueType::Number)
+                return value.number().toString();
+            QString text = value.toString();
+            while (text.endsWith(u' '))
+                text.chop(1);
+            return text;
         };
         const auto keyText = [&](const QString& table, const Row& key) {
             QStringList values;

@@ -75,8 +75,11 @@ void Transaction::deleteRecord()
         }
         // A row that another workstation has deleted meanwhile is deleted all the same: the checks and the
         // question run, the delete finds nothing, and the screen moves on as after a deletion.
-        if (read.row)
+        // The key typed may not be the record's that was shown, which is let go then.
+        if (read.row) {
             showLocked(*read.row);
+            releaseStrayLocks();
+        }
         const bool deleted = read.status != DbStatus::MissingObject && m_stored.mayDelete(record()) &&
                              m_stored.remove(record());
         setMode(TrnMode::UPD);
