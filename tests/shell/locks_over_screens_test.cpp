@@ -11,13 +11,6 @@ constexpr auto discard = "¿Descarta modificaciones? (S/N)";
 /// Two consoles on one database: the second probes which rows the first holds locked.
 class LocksOverScreens : public ConsoleOnPostgres {
 protected:
-    bool isLocked(const QString& table, const QString& row)
-    {
-        const bool free = otherLocks(table, row);
-        otherCommits();
-        return !free;
-    }
-
     void leaveAll()
     {
         for (int tries = 0; !hasReturned() && tries < 10; ++tries) {

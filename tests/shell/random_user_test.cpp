@@ -115,11 +115,9 @@ protected:
         std::set<QString> visible;
         std::set<QString> locked;
         for (const auto& [table, key] : tables) {
-            for (const Row& row : database.query(QString("SELECT %1 FROM %2").arg(key, table)))
+            for (const Row& row : database.query(QString("SELECT %1 FROM %2").arg(key, table))) {
                 visible.insert(keyText(table, row));
-            for (const QString& row : visible) {
-                if (row.startsWith(QString{table} + " "))
-                    locked.insert(row);
+                locked.insert(keyText(table, row));
             }
             for (const Row& row :
                  database.query(QString("SELECT %1 FROM %2 FOR UPDATE SKIP LOCKED").arg(key, table)))

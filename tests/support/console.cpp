@@ -37,9 +37,14 @@ void ConsoleOnPostgres::otherWrites(const QString& statement)
 
 bool ConsoleOnPostgres::isFree(const QString& table)
 {
-    const bool free = otherLocks(table, "1 = 1");
+    return !isLocked(table, "1 = 1");
+}
+
+bool ConsoleOnPostgres::isLocked(const QString& table, const QString& condition)
+{
+    const bool free = otherLocks(table, condition);
     otherCommits();
-    return free;
+    return !free;
 }
 
 } // namespace vardel::test

@@ -42,6 +42,8 @@ protected:
     void otherWrites(const QString& statement);
     /// Whether the program holds no lock on the table's rows.
     bool isFree(const QString& table);
+    /// Whether the program holds a lock on a row that meets the condition.
+    bool isLocked(const QString& table, const QString& condition);
 
 private:
     Database m_other{database.connectionString()};

@@ -238,11 +238,15 @@ void Transaction::closing()
         m_database.commit();
 }
 
-bool Transaction::holdsShownRecord() const
+bool Transaction::isOnScreen() const
 {
     const std::vector<Form*>& forms = window().forms();
-    return m_holdsRecord && m_mode != TrnMode::DSP && !isClosed() &&
-           std::find(forms.begin(), forms.end(), this) != forms.end();
+    return !isClosed() && std::find(forms.begin(), forms.end(), this) != forms.end();
+}
+
+bool Transaction::holdsShownRecord() const
+{
+    return m_holdsRecord && m_mode != TrnMode::DSP && isOnScreen();
 }
 
 std::optional<Row> Transaction::heldKey() const
@@ -281,10 +285,8 @@ void Transaction::retakeLock()
     m_stored.forgetLocks();
     if (holdsShownRecord())
         m_stored.tryLock(m_carried);
-    if (m_detail) {
-        const std::vector<Form*>& forms = window().forms();
-        m_detail->committed(!isClosed() && std::find(forms.begin(), forms.end(), this) != forms.end());
-    }
+    if (m_detail)
+        m_detail->committed(isOnScreen());
 }
 
 void Transaction::leaveShownRecord()

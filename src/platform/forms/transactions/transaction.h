@@ -132,6 +132,8 @@ private:
     /// Puts what is stored now into the fields that the user has not changed and into those that someone
     /// else has saved since, and takes it as the record shown.
     void showStoredUnder(const Row& stored);
+    /// Among the open forms, and not closing: a transaction made but not run, or ended, shows nothing.
+    bool isOnScreen() const;
     /// Whether the screen shows a record whose key it has read under lock, and has neither written nor left.
     bool holdsShownRecord() const;
     /// The key of the record that the screen holds, or that it has written and not committed yet.
