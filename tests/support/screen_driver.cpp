@@ -308,13 +308,15 @@ void ScreenDriver::press(const QString& keys)
 
 void ScreenDriver::pressWithoutPause(const QString& keys)
 {
-    std::vector<QKeyCombination> strokes;
-    for (const QString& name : keys.split(u' '))
-        strokes.push_back(keyNamed(name));
+    std::vector<std::pair<QKeyCombination, QString>> strokes;
+    for (const QString& name : keys.split(u' ')) {
+        const QKeyCombination key = keyNamed(name);
+        strokes.emplace_back(key, key.key() == Qt::Key_Space ? " " : name.size() == 1 ? name : "");
+    }
     pause();
     act([=, this] {
-        for (const QKeyCombination key : strokes)
-            sendKey(key.key(), key.keyboardModifiers(), key.key() == Qt::Key_Space ? " " : "");
+        for (const auto& [key, text] : strokes)
+            sendKey(key.key(), key.keyboardModifiers(), text);
     });
 }
 

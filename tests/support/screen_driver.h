@@ -34,7 +34,7 @@ public:
     /// as he does before each character typed and each click.
     void press(const QString& keys);
     /// Keys pressed as a fast typist or a double tap presses them: all given before the program deals
-    /// with the first.
+    /// with the first. A name of one character types that character.
     void pressWithoutPause(const QString& keys);
     void type(const QString& text);
     /// Types a value over the field's content and presses Tab, for each value.

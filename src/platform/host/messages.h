@@ -17,6 +17,12 @@ struct MessageBox {
     Icon icon = Icon::Warning;
     Buttons buttons = Buttons::Ok;
     Answer defaultAnswer = Answer::Ok;
+    /// A box that refuses or warns ends what the user typed after the input that led to it, which was
+    /// meant for a screen that has gone on otherwise. One that only informs, or asks, leaves it to reach
+    /// the screen in turn.
+    bool onlyInforms = false;
+
+    bool endsTypedAhead() const { return !onlyInforms && icon != Icon::Question; }
 };
 
 /// How code that has no window of its own reaches the user. The main window implements it.

@@ -51,7 +51,8 @@ void WorkGrid::loadRows(int count)
     if (grew && m_sortColumn >= 0)
         sortInNewRows();
     if (overLimit)
-        messages().warn(QString("Número de lineas excedió el límite de%1").arg(GridRowLimit));
+        messages().show({.text = QString("Número de lineas excedió el límite de%1").arg(GridRowLimit),
+                         .onlyInforms = true});
 }
 
 void WorkGrid::sortInNewRows()

@@ -109,6 +109,12 @@ bool InputQueue::mayDecide()
     return m_deliberate;
 }
 
+void InputQueue::dropTypedAhead()
+{
+    if (std::erase_if(m_inputs, [](const Queued& queued) { return queued.given.has_value(); }) > 0)
+        m_bell();
+}
+
 void InputQueue::repaintOnly()
 {
     const QScopedValueRollback ignoring{m_ignoring, true};

@@ -85,6 +85,9 @@ public:
     /// Commands and clicks belong to the form that was active when they were given.
     void activeFormChanged();
 
+    /// Drops what the user has given and the form has not dealt with yet, with the bell when there was
+    /// any. What the program posted as the consequence of an input stays.
+    void dropTypedAhead();
     /// Lets the window repaint during a long step. Keys wait in the queue for the step to end; clicks,
     /// which would land on what the step is still changing, are ignored.
     void repaintOnly();

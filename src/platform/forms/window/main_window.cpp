@@ -183,8 +183,11 @@ Answer MainWindow::show(const MessageBox& box)
     if (titled.title.isEmpty())
         titled.title = m_forms.empty() ? windowTitle() : m_forms.back()->definition().caption;
     // Keys that the user typed while the program worked are still on their way; they belong to the screen
-    // they were typed on, and must not answer a box that they never saw.
+    // they were typed on, and must not answer a box that they never saw. A box that refuses what the
+    // input led to ends them: the focus goes where the refusal puts it, not where they would have taken it.
     m_input.repaintOnly();
+    if (titled.endsTypedAhead())
+        m_input.dropTypedAhead();
     const Answer answer = showMessageBox(*this, titled);
     endIfRequested();
     // What was typed before the box belongs to the screen beneath, which the user sees anew now: what would
