@@ -3,7 +3,6 @@
 #include "common/columns.h"
 #include "platform/forms/controls/check_field.h"
 #include "platform/forms/transactions/transaction.h"
-#include "platform/host/messages.h"
 #include "session/context.h"
 #include "session/session_header.h"
 
@@ -54,6 +53,13 @@ TransactionDefinition workstationDefinition()
     };
 }
 
+const Reference branch{.table = "SUCU",
+                       .columns = {SucuNom},
+                       .key = {SucuCod},
+                       .read = "T01393",
+                       .lockedRead = "T01393U",
+                       .missing = R"(No existe "Sucursal"..)"};
+
 class WorkstationTransaction : public Transaction {
 public:
     explicit WorkstationTransaction(App& app)
@@ -72,7 +78,7 @@ public:
         frame().addLine({}, {&m_remote});
 
         m_branch.setHelpTopic(327855);
-        setCheck(m_branch, [this] { return checkBranch(); });
+        refer(m_branch, branch, [this](const Row& row) { m_branchName.setValue(row[SucuNom]); });
         setPrompt(m_branch, [this] {
             int branch = m_branch.value().integer();
             m_app.screens.wselsucu(branch);
@@ -98,20 +104,8 @@ protected:
 private:
     std::optional<Value> branchName()
     {
-        const auto row = stored().read(
-            selectFrom("T01393", "SUCU", {SucuNom}, "WITH (NOLOCK) WHERE [SucuCod] = ? ", {SucuCod}),
-            record());
+        const auto row = stored().read(branch.lookUp(), record());
         return row ? std::optional{(*row)[SucuNom]} : std::nullopt;
-    }
-
-    bool checkBranch()
-    {
-        const std::optional<Value> name = branchName();
-        if (name)
-            m_branchName.setValue(*name);
-        else
-            messages().warn(R"(No existe "Sucursal"..)");
-        return name.has_value();
     }
 
     App& m_app;

@@ -43,6 +43,7 @@ TransactionDefinition scaleDefinition()
             },
         .navigation = "T05274",
         .modeRead = "T052716",
+        .afterLockedDeletion = TrnMode::UPD,
     };
 }
 

@@ -4,7 +4,6 @@
 #include "lib/text/password_scramble.h"
 #include "platform/forms/controls/check_field.h"
 #include "platform/forms/transactions/transaction.h"
-#include "platform/host/messages.h"
 #include "session/context.h"
 #include "session/session_header.h"
 
@@ -127,7 +126,12 @@ private:
                 carry(UsuaPwd, encripta(m_name.value().text()));
             return true;
         });
-        setCheck(m_step, [this] { return stepExists(); });
+        refer(m_step, {.table = "ESCALON",
+                       .columns = {EscaCod},
+                       .key = {EscaCod, Escalon},
+                       .read = "T01493",
+                       .lockedRead = "T01493U",
+                       .missing = R"(No existe "Escalon"..)"});
 
         setPrompt(m_scale, [this] { m_scale.setValue(chosen(m_scale.value(), &Screens::wselesca)); });
         setPrompt(m_branch, [this] { m_branch.setValue(chosen(m_branch.value(), &Screens::wselsucu)); });
@@ -136,17 +140,6 @@ private:
             m_app.screens.wselescalon(m_scale.value().integer(), step);
             m_step.setValue(step);
         });
-    }
-
-    bool stepExists()
-    {
-        const auto step =
-            selectFrom("T01493", "ESCALON", {EscaCod}, "WITH (NOLOCK) WHERE [EscaCod] = ? AND [Escalon] = ? ",
-                       {EscaCod, Escalon});
-        if (stored().read(step, record()))
-            return true;
-        messages().warn(R"(No existe "Escalon"..)");
-        return false;
     }
 
     int chosen(const Value& code, void (Screens::*list)(int&)) const

@@ -230,6 +230,25 @@ TEST_F(BranchLocks, AConfirmedDeletionWaitsForTheLock)
     EXPECT_EQ(database.lines("SELECT SucuCod FROM SUCU WHERE SucuCod IN (0, 5)"), list("5"));
 }
 
+TEST_F(BranchLocks, ADeletionThatWaitedForTheLockChecksAgainWhatWasWrittenMeanwhile)
+{
+    database.run("INSERT INTO SUCU (SucuCod, SucuNom) VALUES (0, 'CERO')");
+    ASSERT_TRUE(otherLocks("SUCU", "SucuCod = 0"));
+    openBranch(0, TrnMode::DLT);
+    EXPECT_EQ(answer(), reserved);
+    click("cCT54B5");
+    EXPECT_EQ(answer("Sí"), question) << "no workstation names the branch yet";
+    EXPECT_EQ(box(), "SUCU   reservado por otro");
+    // The console that held the branch gives a workstation to it.
+    otherWrites("INSERT INTO LOGIN (LogiWkSt, WkStDesc, SucuCod) VALUES ('NUEVA', 'nueva', 0)");
+    otherCommits();
+    answer();
+    EXPECT_EQ(answer(), "Eliminación no válida, hay información en  Puesto ");
+    EXPECT_TRUE(hasReturned());
+    EXPECT_EQ(closedIn, TrnMode::UPD);
+    EXPECT_EQ(stored(0), "CERO");
+}
+
 TEST_F(BranchLocks, ARefusedInsertKeepsWhatWasTyped)
 {
     openBranch(0, TrnMode::INS);

@@ -102,14 +102,24 @@ TEST_F(WorkstationLocks, ALockedKeyKeepsTheFocusAndClosingEndsTheScreensLocks)
     EXPECT_TRUE(isFree("LOGIN"));
 }
 
-TEST_F(WorkstationLocks, OfTwoWorkstationsInsertingOneKeyTheLaterSeesTheStoredRow)
+TEST_F(WorkstationLocks, OfTwoWorkstationsInsertingOneKeyTheLaterKeepsItsInputUntilItLetsItGo)
 {
     open([&] { screens.tlogin(); });
     fillIn({"NUEVO", "La mía", "1"});
     database.run("INSERT INTO LOGIN (LogiWkSt, WkStDesc, SucuCod) VALUES ('NUEVO', 'La suya', 2)");
     press("Tab");
     EXPECT_EQ(answer(), "Ya existe el registro");
-    EXPECT_EQ(text(description) + mode() + focus(), "La suyaModificarCT139A1751");
+    EXPECT_EQ(text(description).trimmed() + mode() + focus(), "La míaInsertarCT139A1751");
+
+    press("Tab");
+    EXPECT_EQ(answer("No"), "¿Descarta modificaciones? (S/N)") << "the key is read again on the way on";
+    EXPECT_EQ(answer(), "Ya existe el registro");
+    EXPECT_EQ(text(description).trimmed() + mode(), "La míaInsertar");
+    press("Tab");
+    EXPECT_EQ(answer("Sí"), "¿Descarta modificaciones? (S/N)");
+    EXPECT_EQ(text(description).trimmed() + mode(), "La suyaModificar");
+    EXPECT_EQ(database.lines("SELECT WkStDesc, SucuCod FROM LOGIN WHERE LogiWkSt = 'NUEVO'"),
+              list("La suya|2"));
 }
 
 } // namespace

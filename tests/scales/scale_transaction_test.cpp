@@ -76,6 +76,24 @@ TEST_P(ScaleEdits, WhatAMaskCannotShowIsNotAlteredBySavingTheRest)
     EXPECT_EQ(steps(2).first(), "1|250.5|7|1200");
 }
 
+TEST_P(ScaleEdits, ARefusedInsertKeepsItsInputUntilTheUserLetsItGo)
+{
+    open([this] { screens.tescala(0); });
+    fillIn({"60", "mía"});
+    database.run("INSERT INTO ESCALA (EscaCod, EscaDes) VALUES (60, 'De otro')");
+    press("Alt+C");
+    EXPECT_EQ(answer(), "Ya existe el registro");
+    EXPECT_EQ(text(description).trimmed() + mode() + focus(), "míaInsertarCT527A3245");
+    press("Shift+Tab");
+    EXPECT_EQ(answer("No"), "¿Descarta modificaciones? (S/N)") << "any move reads the key again";
+    EXPECT_EQ(text(description).trimmed() + mode() + focus(), "míaInsertarCT527A3246");
+    click(code);
+    press("Tab");
+    EXPECT_EQ(answer("Sí"), "¿Descarta modificaciones? (S/N)");
+    EXPECT_EQ(text(description).trimmed() + mode(), "De otroModificar");
+    EXPECT_EQ(database.lines("SELECT EscaDes FROM ESCALA WHERE EscaCod = 60"), list("De otro"));
+}
+
 TEST_F(Scales, EveryWayOutOfAChangedStoredRowWritesIt)
 {
     openSteps(1);
@@ -217,6 +235,19 @@ TEST_F(ScaleLocks, AStepHeldElsewhereIsNotChanged)
     press("Down Esc");
     EXPECT_TRUE(isFree("ESCALON") && isFree("ESCALA"));
     EXPECT_EQ(steps(2).first(), "1|55|48000|1200");
+}
+
+TEST_F(ScaleLocks, ADeletionRefusedByALockGoesBackToModificar)
+{
+    open([this] { screens.tescala(0); });
+    press("F8 F7");
+    ASSERT_EQ(text(code), "1");
+    ASSERT_TRUE(otherLocks("ESCALA", "EscaCod = 1"));
+    click(deleteButton);
+    EXPECT_EQ(answer(), "Registro reservado por otro");
+    EXPECT_EQ(mode() + focus(), QString{"Modificar"} + code);
+    otherCommits();
+    EXPECT_EQ(database.lines("SELECT EscaCod FROM ESCALA WHERE EscaCod = 1"), list("1"));
 }
 
 TEST_F(ScaleLocks, TheHighlightStaysOnTheCurrentRow)

@@ -203,9 +203,49 @@ TEST_F(HurriedUserBeside, AnInsertRefusedForAnotherConsolesRowKeepsTheInput)
     press("F8");
     EXPECT_EQ(answer("No"), discard) << "the refused input is still unsaved";
     press("Tab");
-    EXPECT_EQ(text(scaleDescription) + mode(), "De la otraModificar")
-        << "the stored row takes its place once it is there to be shown";
+    EXPECT_EQ(answer("Sí"), discard)
+        << "the stored row takes the input's place only when the user lets it go";
+    EXPECT_EQ(text(scaleDescription) + mode(), "De la otraModificar");
     EXPECT_EQ(database.value("SELECT EscaDes FROM ESCALA WHERE EscaCod = 70").toString(), "De la otra");
+}
+
+TEST_F(HurriedUserBeside, KeysTypedAfterAKeyThatIsRefusedAreDroppedWithTheBell)
+{
+    ASSERT_TRUE(otherLocks("LOGIN", "LogiWkSt = 'CAJA2'"));
+    ASSERT_TRUE(otherLocks("ESCALON", "EscaCod = 2 AND Escalon = 1"));
+    const struct {
+        const char* refused;
+        Command program;
+        QString toField;
+        QString typed;
+        QString refusal;
+        std::function<QString()> shown;
+        QString expected;
+    } cases[] = {
+        {"a key that another console holds", [this] { screens.tlogin(); }, "Ctrl+A", "C A J A 2 Tab N U E",
+         "Registro reservado por otro",
+         [this] { return focus() + text("CT139A199").trimmed() + text("CT139A714"); },
+         "CT139A199CAJA2CAJA 1 DEL SALÓN"},
+        {"a value that the field's check refuses", [this] { tusuari(app, 2); }, "Tab Tab Tab Tab",
+         "9 Tab 4 Tab", R"(No existe "Escalon"..)", [this] { return focus() + text("CT149A3249").trimmed(); },
+         "CT149A32499,00"},
+        {"a step that another console holds", [this] { screens.tescala(2); }, "Tab Tab Tab Tab", "5 , 5",
+         "Registro reservado por otro", [this] { return rows().first(); }, "1,00|0,00|48000|1200"},
+    };
+    int rings = 0;
+    act([&rings] { MainWindow::current().input().setBell([&rings] { ++rings; }); });
+    for (const auto& [refused, program, toField, typed, refusal, shown, expected] : cases) {
+        SCOPED_TRACE(refused);
+        open(program);
+        press(toField);
+        pressWithoutPause(typed);
+        EXPECT_EQ(answer(), refusal);
+        EXPECT_EQ(shown(), expected) << "the keys typed after the refused one are gone";
+        EXPECT_EQ(inspect([&rings](MainWindow&) { return std::exchange(rings, 0); }), 1);
+        EXPECT_EQ(box(), "");
+        while (!hasReturned())
+            press("Esc");
+    }
 }
 
 } // namespace

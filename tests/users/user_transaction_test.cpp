@@ -91,6 +91,44 @@ TEST_P(UserEdits, TheElevenChecksRefuseInTheirOrder)
     EXPECT_EQ(stored(11), "ANDRÉS");
 }
 
+TEST_P(UserEdits, InputIsNeverEmptiedForAKeyWithoutARowUnasked)
+{
+    SCOPED_TRACE("a user deleted elsewhere since the screen showed it becomes a new user");
+    edit(11);
+    press("Alt+C");
+    type("perdido");
+    database.run("DELETE FROM USUARI WHERE UsuaCod = 11");
+    press("Alt+C");
+    EXPECT_EQ(answer(), "No se encontró el registro");
+    EXPECT_EQ(text(name) + focus(), QString{"PERDIDO"} + branch);
+    press("Alt+C");
+    EXPECT_EQ(box(), "");
+    EXPECT_EQ(stored(11, "UsuaNom, UsuaWNom"), "PERDIDO|apena");
+    press("Esc");
+
+    SCOPED_TRACE("another key over a change");
+    edit(0);
+    fillIn({"2", "cambio"});
+    click(code);
+    fillIn({"70"});
+    EXPECT_EQ(answer("No"), discard);
+    EXPECT_EQ(text(code) + text(name) + mode(), "2CAMBIOModificar");
+    click(code);
+    fillIn({"70"});
+    EXPECT_EQ(answer("Sí"), discard);
+    EXPECT_EQ(text(code) + text(name).trimmed() + mode(), "70Insertar");
+
+    SCOPED_TRACE("another key for a new user");
+    fillIn({"nuevo"});
+    click(code);
+    fillIn({"71"});
+    EXPECT_EQ(box(), "");
+    EXPECT_EQ(text(name) + mode(), "NUEVOInsertar");
+    press("Alt+C");
+    EXPECT_EQ(stored(71), "NUEVO");
+    EXPECT_EQ(stored(70), "");
+}
+
 TEST_F(Users, DeletionAsksFirstAndThenShowsWhatFollows)
 {
     edit(10);

@@ -55,8 +55,10 @@ bool FixedModeTransaction::keyFound(const Row& row)
     if (m_openingMode == TrnMode::UPD)
         return Transaction::keyFound(row);
     if (m_openingMode == TrnMode::INS) {
-        // The row that holds the key is not shown, and stays unlocked while the user reads why.
-        showNew();
+        // The row that holds the key is not shown, and stays unlocked while the user reads why. What has
+        // been typed stays, for another key.
+        if (!hasUnsavedInput())
+            showNew();
         releaseStrayLocks();
         warnOf(DbStatus::Duplicate);
         return false;
@@ -117,8 +119,17 @@ void FixedModeTransaction::deleteAndClose(StoredRows::Read read)
         close();
         return;
     }
+    // The checks ran while another console held the row, and it may have written a reference to it
+    // meanwhile. Once the row is locked here they run again: a write that names a row locks it first, so
+    // none can come between them and the commit.
+    const bool waited = read.status == DbStatus::Locked;
     for (; read.status == DbStatus::Locked; read = stored().tryLock(record()))
         messages().warn(stored().table().name + "   reservado por otro");
+    if (waited && read.row && !stored().isUnreferenced(record())) {
+        setMode(TrnMode::UPD);
+        close();
+        return;
+    }
     if (succeeded(read.status) && stored().remove(*read.row)) {
         commitDeletion();
         close();

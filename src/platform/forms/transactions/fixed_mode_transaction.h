@@ -21,7 +21,6 @@ protected:
     bool keyNotFound() override;
     void navigatedTo(const Row& row) override;
     void selected(const Row& row) override { show(row); }
-    void insertRefused(Field& lastField) override { setFocus(lastField); }
     void committed(TrnMode written) override;
     void confirm() override;
     void deleteRecord() override;

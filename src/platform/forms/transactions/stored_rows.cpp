@@ -101,7 +101,7 @@ bool StoredRows::update(const Row& row)
     return succeeded(status);
 }
 
-bool StoredRows::mayDelete(const Row& key)
+bool StoredRows::isUnreferenced(const Row& key)
 {
     for (const DeleteCheck& check : m_table.deleteChecks) {
         Statement& references = m_database->statement(m_table.readReferences(check));
@@ -112,7 +112,12 @@ bool StoredRows::mayDelete(const Row& key)
             return false;
         }
     }
-    return messages().confirm("Realmente desea eliminar estos datos?", Answer::No);
+    return true;
+}
+
+bool StoredRows::mayDelete(const Row& key)
+{
+    return isUnreferenced(key) && messages().confirm("Realmente desea eliminar estos datos?", Answer::No);
 }
 
 bool StoredRows::remove(const Row& key)

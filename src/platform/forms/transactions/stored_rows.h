@@ -30,6 +30,8 @@ public:
 
     bool insert(const Row& row);
     bool update(const Row& row);
+    /// Runs the delete checks: false, once the user has been told, when another table refers to the key.
+    bool isUnreferenced(const Row& key);
     /// Runs the delete checks and then asks the user.
     bool mayDelete(const Row& key);
     bool remove(const Row& key);

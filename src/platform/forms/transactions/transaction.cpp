@@ -1,6 +1,7 @@
 #include "platform/forms/transactions/transaction.h"
 
 #include "platform/forms/window/main_window.h"
+#include "platform/host/messages.h"
 
 #include <algorithm>
 
@@ -32,6 +33,7 @@ Transaction::Transaction(Database& database, const TransactionDefinition& defini
       m_stored(database, definition.table),
       m_navigator(database, definition.table.readFromKey(definition.navigation)),
       m_modeRead(definition.modeRead),
+      m_afterLockedDeletion(definition.afterLockedDeletion),
       m_carried(blankRecord()),
       m_commitWatch(database.watchCommits([this] { retakeLock(); }))
 {
@@ -109,6 +111,41 @@ std::size_t Transaction::positionOf(const Control* control) const
 void Transaction::setCheck(const Field& field, Check check)
 {
     m_chain.at(positionOf(&field)).check = std::move(check);
+}
+
+StatementDefinition Reference::lookUp() const
+{
+    return TableDefinition{.name = table, .columns = columns, .key = key}.readByKey(read, "NOLOCK");
+}
+
+void Transaction::refer(const Field& field, Reference reference, std::function<void(const Row&)> found)
+{
+    const std::size_t position = positionOf(&field);
+    // The locked read brings the key, by which the lock is noted.
+    Columns locked = reference.key;
+    for (const Column& column : reference.columns) {
+        const auto same = [&column](const Column& other) { return QLatin1String{other.name} == column.name; };
+        if (std::none_of(locked.begin(), locked.end(), same))
+            locked.push_back(column);
+    }
+    StoredRows rows{m_database,
+                    {.name = reference.table,
+                     .columns = locked,
+                     .key = reference.key,
+                     .lockedRead = reference.lockedRead}};
+    m_references.push_back({position, std::move(reference), std::move(rows)});
+    const std::size_t index = m_references.size() - 1;
+    setCheck(field, [this, index, found = std::move(found)] {
+        ReferenceCheck& check = m_references[index];
+        const std::optional<Row> row = check.rows.read(check.reference.lookUp(), record());
+        if (!row) {
+            messages().warn(check.reference.missing);
+            return false;
+        }
+        if (found)
+            found(*row);
+        return true;
+    });
 }
 
 void Transaction::setPrompt(const Field& field, Command prompt)
@@ -209,7 +246,6 @@ void Transaction::show(const Row& row, Origin origin)
         link.field->setValue(row[link.column]);
     m_shownKey = keyField().value();
     m_unsavedInput = false;
-    m_insertRefused = false;
     if (m_detail)
         m_detail->load(row);
     shown(origin);
@@ -234,7 +270,11 @@ void Transaction::closing()
     // What was written is committed, and the record that the screen leaves is no longer locked; the
     // screens beneath lock theirs again. Without either there is nothing to commit.
     m_holdsRecord = false;
-    if (m_pendingCommit || !m_stored.lockedKeys().empty() || (m_detail && !m_detail->heldRows().empty()))
+    const bool referencesLocked =
+        std::any_of(m_references.begin(), m_references.end(),
+                    [](const ReferenceCheck& check) { return !check.rows.lockedKeys().empty(); });
+    if (m_pendingCommit || referencesLocked || !m_stored.lockedKeys().empty() ||
+        (m_detail && !m_detail->heldRows().empty()))
         m_database.commit();
 }
 
@@ -261,7 +301,13 @@ bool Transaction::hasStrayLocks() const
 {
     const std::optional<Row> held = heldKey();
     const std::vector<Row>& locked = m_stored.lockedKeys();
-    return std::any_of(locked.begin(), locked.end(), [&held](const Row& key) { return key != held; });
+    // The rows that a write names are held until its commit; a write refused leaves them to no one.
+    const bool referencesLocked = !m_pendingCommit && std::any_of(m_references.begin(), m_references.end(),
+                                                                  [](const ReferenceCheck& check) {
+                                                                      return !check.rows.lockedKeys().empty();
+                                                                  });
+    return referencesLocked ||
+           std::any_of(locked.begin(), locked.end(), [&held](const Row& key) { return key != held; });
 }
 
 std::vector<Transaction::HeldRow> Transaction::heldRows() const
@@ -273,6 +319,10 @@ std::vector<Transaction::HeldRow> Transaction::heldRows() const
         for (const Row& row : m_detail->heldRows())
             held.push_back({m_detail->tableName(), row});
     }
+    for (const ReferenceCheck& check : m_references) {
+        for (const Row& row : check.rows.lockedKeys())
+            held.push_back({check.reference.table, row});
+    }
     return held;
 }
 
@@ -283,6 +333,8 @@ void Transaction::retakeLock()
     // change: a write compares with what the screen showed, so a change saved in between is caught there;
     // and a row that another console holds now is reported by the next write.
     m_stored.forgetLocks();
+    for (ReferenceCheck& check : m_references)
+        check.rows.forgetLocks();
     if (holdsShownRecord())
         m_stored.tryLock(m_carried);
     if (m_detail)

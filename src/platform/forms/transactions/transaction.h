@@ -13,6 +13,27 @@ struct TransactionDefinition {
     const char* navigation;
     /// The name of the statement that reads one row without locks; null where the caller names the mode.
     const char* modeRead = nullptr;
+    /// The mode after a deletion refused because another console holds the row: "DLT" until the key is
+    /// read again, or "UPD" at once.
+    TrnMode afterLockedDeletion = TrnMode::DLT;
+};
+
+/// A row of another table that the value of a field names, and that must exist.
+struct Reference {
+    QString table;
+    /// The columns read of it.
+    Columns columns;
+    /// The columns of the record that name the row. The other table's columns have the same names.
+    Columns key;
+    /// The names of its reads: without locks when the field is left, and under the update lock when the
+    /// record is written.
+    const char* read;
+    const char* lockedRead;
+    /// The field's refusal when there is no such row.
+    QString missing;
+
+    /// The read without locks.
+    StatementDefinition lookUp() const;
 };
 
 /// A form that maintains the rows of a table, one at a time.
@@ -52,6 +73,11 @@ protected:
         return field;
     }
     void setCheck(const Field& field, Check check);
+    /// The field's check is that the row it names exists; `found` is given that row each time the field is
+    /// left. Every write of the record reads the row again under the update lock, in the write's own
+    /// transaction, so that no other console can delete it until the commit: a row gone by then refuses
+    /// the write as the field does.
+    void refer(const Field& field, Reference reference, std::function<void(const Row&)> found = {});
     /// What F4 runs in that field.
     void setPrompt(const Field& field, Command prompt);
     Button& addPromptButton(const QString& name, Field& field);
@@ -82,6 +108,7 @@ protected:
     void closeToChanges();
     void goToKey();
     bool mayDiscardInput();
+    bool hasUnsavedInput() const { return m_unsavedInput; }
     StoredRows& stored() { return m_stored; }
     /// Commits a row just deleted.
     void commitDeletion();
@@ -100,7 +127,6 @@ protected:
     virtual bool keyNotFound();
     virtual void navigatedTo(const Row& row);
     virtual void selected(const Row& row);
-    virtual void insertRefused(Field& lastField);
     virtual void committed(TrnMode written);
     virtual void confirm();
     virtual void deleteRecord();
@@ -117,6 +143,11 @@ private:
         Check check;
         Command prompt;
     };
+    struct ReferenceCheck {
+        std::size_t position;
+        Reference reference;
+        StoredRows rows;
+    };
 
     void link(Field& field, const QString& column);
     void prompt(std::size_t position);
@@ -128,6 +159,10 @@ private:
     bool validateUpTo(std::size_t position);
     bool validateKey();
     bool validateAndWrite();
+    /// Inserts or updates the record.
+    bool write();
+    /// Locks the rows that the record names; a row that is gone or held elsewhere refuses the write.
+    bool referencesHold();
     bool update();
     /// Puts what is stored now into the fields that the user has not changed and into those that someone
     /// else has saved since, and takes it as the record shown.
@@ -154,7 +189,9 @@ private:
     StoredRows m_stored;
     RowNavigator m_navigator;
     const char* m_modeRead;
+    TrnMode m_afterLockedDeletion;
     std::vector<Link> m_chain;
+    std::vector<ReferenceCheck> m_references;
     /// How many fields, from the key on, have passed their check.
     std::size_t m_validated = 0;
     /// The record as it was last read or written.
@@ -165,8 +202,6 @@ private:
     TrnMode m_mode = TrnMode::UPD;
     bool m_pinned = false;
     bool m_unsavedInput = false;
-    /// An insert was refused: the row that holds the key may take the place of the input unasked.
-    bool m_insertRefused = false;
     /// The mode of a write that has not been committed yet.
     std::optional<TrnMode> m_pendingCommit;
     Button* m_confirmButton = nullptr;

@@ -119,8 +119,6 @@ bool Transaction::validateKey()
 
 bool Transaction::keyFound(const Row& row)
 {
-    if (m_insertRefused)
-        m_unsavedInput = false;
     // While the user decides, the screen shows the record it had; the row just read waits unlocked.
     if (m_unsavedInput)
         releaseStrayLocks();
@@ -135,9 +133,20 @@ bool Transaction::keyFound(const Row& row)
 
 bool Transaction::keyNotFound()
 {
-    // Coming back to the key of a new row, and leaving it as it was, must not empty what has been typed.
-    if (m_mode == TrnMode::INS && m_unsavedInput && keyField().value() == m_shownKey)
+    // What has been typed stays where no row needs to take its place: on a new row, also under another
+    // key, and on a record that another console has deleted meanwhile, which becomes a new row with what
+    // it showed, for Confirm to insert again.
+    if (m_unsavedInput && (m_mode == TrnMode::INS || keyField().value() == m_shownKey)) {
+        m_holdsRecord = false;
+        m_shownKey = keyField().value();
+        setMode(TrnMode::INS);
         return true;
+    }
+    // A record left for a key that has no row is let go only when the user agrees.
+    if (!mayDiscardInput()) {
+        keyField().setValue(m_shownKey);
+        return true;
+    }
     setMode(TrnMode::INS);
     show(blankRecord(keyField().value()), Origin::NewKey);
     return true;
@@ -154,18 +163,11 @@ bool Transaction::validateAndWrite()
 {
     if (!validateUpTo(m_chain.size()))
         return false;
-    if (m_mode == TrnMode::INS) {
-        // A refused insert leaves the input unsaved on the screen, until a stored row is shown in its place.
-        if (!m_stored.insert(record())) {
-            m_validated = 0;
-            m_insertRefused = true;
-            insertRefused(*openFieldBefore(m_chain.size()));
-            return false;
-        }
-        unpin();
-    } else if (m_mode != TrnMode::UPD) {
+    if (m_mode != TrnMode::INS && m_mode != TrnMode::UPD)
         return true;
-    } else if (!update()) {
+    if (!write()) {
+        // What the refused write locked is held for no one.
+        releaseStrayLocks();
         return false;
     }
     m_carried = record();
@@ -174,15 +176,58 @@ bool Transaction::validateAndWrite()
     return true;
 }
 
+bool Transaction::write()
+{
+    if (!referencesHold())
+        return false;
+    if (m_mode == TrnMode::UPD)
+        return update();
+    // A refused insert leaves the input on the screen, unsaved, in "INS". The key is read again at the
+    // next move on, and the row that took it is shown once the user lets the input go.
+    if (!m_stored.insert(record())) {
+        m_validated = 0;
+        setFocus(*openFieldBefore(m_chain.size()));
+        return false;
+    }
+    unpin();
+    return true;
+}
+
+bool Transaction::referencesHold()
+{
+    // The field's check looked without locks when the field was left, and another console may have
+    // deleted the row since. Read under lock now, it stays until the write is committed: a deletion that
+    // has not begun finds this record among its checks, and one that has begun holds the row, so that
+    // either this write or that deletion is refused.
+    for (ReferenceCheck& check : m_references) {
+        const StoredRows::Read read = check.rows.tryLock(record());
+        if (read.row)
+            continue;
+        if (read.status == DbStatus::NoRow)
+            messages().warn(check.reference.missing);
+        else
+            warnOf(read.status);
+        if (Field* field = openFieldBefore(check.position + 1))
+            returnTo(*field);
+        return false;
+    }
+    return true;
+}
+
 bool Transaction::update()
 {
     // A commit may have ended the key read's lock since. Whatever the user has not changed is therefore taken
     // from a fresh locked read, or the update would undo another program's change.
-    std::optional<Row> row = m_stored.lockExisting(record());
-    if (!row) {
+    const StoredRows::Read read = m_stored.tryLock(record());
+    if (!succeeded(read.status)) {
         returnTo(*openFieldBefore(m_chain.size()));
+        // A row that another console has deleted: the key is read again at the next move on, and what
+        // the screen shows becomes a new row.
+        if (read.status == DbStatus::NoRow)
+            m_validated = 0;
         return false;
     }
+    std::optional<Row> row = read.row;
     m_holdsRecord = true;
     const Row stored = *row;
     // A field that the user changed, and that someone else has saved differently since the screen showed
@@ -229,12 +274,6 @@ void Transaction::showStoredUnder(const Row& stored)
     m_unsavedInput = record() != m_carried;
     if (redrawn)
         contentChanged();
-}
-
-void Transaction::insertRefused(Field& lastField)
-{
-    // On the way there the key is read again, which shows the row that took it.
-    moveTo(lastField);
 }
 
 void Transaction::commitIfPending()

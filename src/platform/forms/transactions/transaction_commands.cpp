@@ -67,8 +67,9 @@ void Transaction::deleteRecord()
         setMode(TrnMode::DLT);
         const StoredRows::Read read = m_stored.tryLock(record());
         if (read.status == DbStatus::Locked) {
-            // The mode stays until the key is read again; with a pinned key that happens at once.
+            // A mode of "DLT" stays until the key is read again; with a pinned key that happens at once.
             warnOf(read.status);
+            setMode(m_afterLockedDeletion);
             m_validated = 0;
             goToKey();
             return;
