@@ -76,6 +76,21 @@ TEST_F(GridMenu, TheDialogHandsBackItsChoiceOrBlanks)
     press("Down Tab");
     EXPECT_EQ(name + format, "INFORME.XLSXL5");
 
+    SCOPED_TRACE("the file button from the format list");
+    format.clear();
+    open([&] { wexpxls(name, format); });
+    press("Tab");
+    ASSERT_EQ(focus(), "format");
+    click("Seleccionar");
+    EXPECT_EQ(inspect([](MainWindow&) {
+                  const QWidget* chooser = QApplication::activeModalWidget();
+                  return chooser ? chooser->windowTitle() : QString{};
+              }),
+              "Seleccionar archivo");
+    press("Esc");
+    EXPECT_EQ(focus() + text("fileName").trimmed(), "fileName");
+    press("Esc");
+
     format = "RTF";
     open([&] { wexpxls(name, format); });
     EXPECT_EQ(text("format"), "Riched Text Format (RTF)");

@@ -49,8 +49,14 @@ public:
             m_format.setOpen(false);
         }
         addButtons("Confirmar");
+        // The button acts wherever the focus is, as a field's prompt button does: it takes the focus to the
+        // name, which the chooser fills. F4 and the menu choose only from the name field.
+        define("Seleccionar", [this] {
+            if (moveTo(m_name))
+                MB_Local_Run(action::prompt);
+        });
         auto& choose =
-            add<Button>("Seleccionar", ButtonDefinition{{}, "elegir.bmp", "Seleccionar", action::prompt});
+            add<Button>("Seleccionar", ButtonDefinition{{}, "elegir.bmp", "Seleccionar", "Seleccionar"});
         choose.makeSmall();
 
         m_name.setAccessibleName("Ingrese el nombre completo del archivo");
