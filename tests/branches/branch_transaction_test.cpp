@@ -258,6 +258,14 @@ TEST_F(BranchLocks, ARefusedInsertKeepsWhatWasTyped)
     EXPECT_EQ(answer(), "Ya existe el registro");
     EXPECT_EQ(text(name) + mode() + focus(), "MÍAInsertarCT54A3195");
     EXPECT_EQ(stored(40), "SUYA");
+
+    press("Alt+C");
+    EXPECT_EQ(answer(), "Ya existe el registro") << "the key is read again, and found";
+    EXPECT_EQ(text(name) + focus(), QString{"MÍA"} + code) << "what was typed stays for another key";
+    fillIn({"41"});
+    press("Alt+C");
+    EXPECT_EQ(box(), "");
+    EXPECT_EQ(stored(41), "MÍA");
 }
 
 } // namespace
