@@ -389,9 +389,9 @@ void ScreenDriver::doubleClick(const QString& control)
     clickAt([&] { return middleOf(find(control)); }, Qt::LeftButton, 2);
 }
 
-void ScreenDriver::clickCell(int row, int column)
+void ScreenDriver::clickCell(int row, int column, Qt::MouseButton button)
 {
-    clickAt([&] { return cellOf(gridOf(*m_window), row, column); });
+    clickAt([&] { return cellOf(gridOf(*m_window), row, column); }, button);
 }
 
 void ScreenDriver::doubleClickCell(int row, int column)

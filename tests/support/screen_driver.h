@@ -42,7 +42,7 @@ public:
     void paste(const QString& text);
     void click(const QString& control, Qt::MouseButton button = Qt::LeftButton);
     void doubleClick(const QString& control);
-    void clickCell(int row, int column);
+    void clickCell(int row, int column, Qt::MouseButton button = Qt::LeftButton);
     void doubleClickCell(int row, int column);
     void clickHeader(int column, Qt::MouseButton button = Qt::LeftButton);
     void scrollGridToEnd();

@@ -284,7 +284,7 @@ bool TextField::takeMouse(const QMouseEvent& event)
     }
     // Qt asks for the menu before the focus has come, so the menu waits for it.
     if (pressed && event.button() == Qt::RightButton && !holdsFocus()) {
-        whenFocused([this, place = event.globalPosition().toPoint()] { showMenuAt(place); });
+        whenFocused([this, place = event.globalPosition().toPoint()] { popUp(place); });
         return true;
     }
     if (pressed && !holdsFocus())
@@ -295,6 +295,14 @@ bool TextField::takeMouse(const QMouseEvent& event)
         return true;
     }
     return !holdsFocus();
+}
+
+void TextField::popUp(QPoint place)
+{
+    if (m_mask.type == ValueType::Text)
+        showMenuAt(place);
+    else
+        pickValue();
 }
 
 void TextField::pickValue()

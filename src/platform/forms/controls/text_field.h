@@ -28,6 +28,9 @@ public:
     bool finishEditing() override;
     bool takeKey(const Keystroke& stroke) override;
     void redraw() override;
+    /// What a right click opens: the calendar on a date, the calculator on a number, and the menu of
+    /// copying and pasting, at `place`, on a text.
+    void popUp(QPoint place);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

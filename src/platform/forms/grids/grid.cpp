@@ -262,9 +262,17 @@ void Grid::mousePressEvent(QMouseEvent* event)
 {
     m_reloadedSincePress = false;
     const QModelIndex cell = indexAt(event->pos());
-    whenFocused([this, row = cell.row(), column = cell.column()] {
-        cellClicked(row < 0 ? m_row : row, column < 0 ? m_column : column);
-    });
+    // A right click on a cell opens what it opens on a field, once the cell has the focus: the editor that
+    // takes the next click lies on the cell only from then on.
+    const bool popUp = event->button() == Qt::RightButton && cell.isValid();
+    whenFocused(
+        [this, row = cell.row(), column = cell.column(), popUp, place = event->globalPosition().toPoint()] {
+            cellClicked(row < 0 ? m_row : row, column < 0 ? m_column : column);
+            TextField* const cellEditor = editor();
+            if (popUp && !m_reloadedSincePress && m_row == row && m_column == column && cellEditor &&
+                cellEditor->isEnabled())
+                cellEditor->popUp(place);
+        });
 }
 
 void Grid::mouseDoubleClickEvent(QMouseEvent* event)
