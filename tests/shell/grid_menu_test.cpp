@@ -2,10 +2,38 @@
 #include "shell/main_panel.h"
 #include "support/console.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QTextLayout>
 
 namespace vardel::test {
 namespace {
+
+/// Whether the open box, were its text broken into lines at any width up to that of its label, would leave a
+/// question or an exclamation mark alone on a line, or the mark that opens one at the end of a line.
+bool leavesAMarkAlone(ScreenDriver& driver)
+{
+    return driver.inspect([](MainWindow&) {
+        const auto* label = QApplication::activeModalWidget()->findChild<QLabel*>("qt_msgbox_label");
+        const QString text = label->text();
+        QTextOption wrapping;
+        wrapping.setWrapMode(QTextOption::WordWrap);
+        bool alone = false;
+        for (int width = label->contentsRect().width(); width > 40 && !alone; --width) {
+            QTextLayout layout{text, label->font()};
+            layout.setTextOption(wrapping);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                const QString shown = text.mid(line.textStart(), line.textLength()).trimmed();
+                alone = alone || shown == "?" || shown == "!" || shown.endsWith(u'¿') || shown.endsWith(u'¡');
+            }
+            layout.endLayout();
+        }
+        return alone;
+    });
+}
 
 class GridMenu : public Console {
 protected:
@@ -41,6 +69,7 @@ TEST_F(GridMenu, AnExistingFileIsReplacedOnlyAfterYesAndAFailureIsOnlyAMessage)
     open([this] { screens.tescala(2); });
     exportAsText("datos\\lista");
     EXPECT_EQ(boxTitle(), "ZELV");
+    EXPECT_FALSE(leavesAMarkAlone(*this));
     EXPECT_EQ(answer("No"), "El archivo datos\\lista.txt ya existe, ¿ desea sobreescribirlo ?")
         << "named as it is on the disk";
     EXPECT_EQ(text("fileName"), "DATOS\\LISTA.TXT");

@@ -502,7 +502,9 @@ QString ScreenDriver::messageLine()
 
 QString ScreenDriver::box()
 {
-    return inspect([](MainWindow&) { return openBox() ? openBox()->text() : QString{}; });
+    // As it reads: a blank that keeps a question mark on the line of its word is a blank.
+    return inspect(
+        [](MainWindow&) { return openBox() ? openBox()->text().replace(QChar::Nbsp, u' ') : QString{}; });
 }
 
 QString ScreenDriver::boxTitle()

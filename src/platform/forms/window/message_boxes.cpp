@@ -45,6 +45,24 @@ QMessageBox::Icon iconOf(MessageBox::Icon icon)
     }
 }
 
+/// A question or an exclamation set apart from its words by blanks, as in "¿ desea sobreescribirlo ?", keeps
+/// its marks on the lines of those words: such a blank becomes one at which no line breaks.
+QString withMarksKeptToTheirWords(QString text)
+{
+    const auto standsAlone = [&text](qsizetype at) {
+        return (at == 0 || text[at - 1].isSpace()) && (at + 1 == text.size() || text[at + 1].isSpace());
+    };
+    for (qsizetype at = 1; at + 1 < text.size(); ++at) {
+        if (text[at] != u' ' || text[at - 1].isSpace() || text[at + 1].isSpace())
+            continue;
+        const bool closes = (text[at + 1] == u'?' || text[at + 1] == u'!') && standsAlone(at + 1);
+        const bool opens = (text[at - 1] == u'¿' || text[at - 1] == u'¡') && standsAlone(at - 1);
+        if (closes || opens)
+            text[at] = QChar::Nbsp;
+    }
+    return text;
+}
+
 class PassingNote : public QLabel {
 public:
     PassingNote(QWidget& parent, const QString& text) : QLabel(&parent)
@@ -77,7 +95,8 @@ protected:
 
 Answer showMessageBox(QWidget& parent, const MessageBox& box)
 {
-    QMessageBox dialog{iconOf(box.icon), box.title, box.text, QMessageBox::NoButton, &parent};
+    QMessageBox dialog{iconOf(box.icon), box.title, withMarksKeptToTheirWords(box.text),
+                       QMessageBox::NoButton, &parent};
     // The text can quote data, which must not be taken for markup.
     dialog.setTextFormat(Qt::PlainText);
     // Where no window manager frames it, the box would melt into the form beneath.
