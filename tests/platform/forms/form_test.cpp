@@ -1,6 +1,7 @@
 #include "lib/system/open_forms.h"
 #include "platform/forms/controls/calculator.h"
 #include "platform/forms/form.h"
+#include "platform/office/dialogs.h"
 #include "platform/values/error.h"
 #include "support/console.h"
 
@@ -203,8 +204,11 @@ TEST_F(FormTest, MenusWorkByMouseAndByAltKey)
     EXPECT_TRUE(hasReturned());
 }
 
-TEST_F(FormTest, EachMenuEntryShowsItsKey)
+TEST_F(FormTest, EachMenuEntryShowsItsKeyInTheProgramsLanguage)
 {
+    // As the program does before its first screen.
+    act([] { translateQtTexts(); });
+    open([] { Fields{}.run(); });
     const auto entries = [this](const QString& menu) {
         return inspect([&](MainWindow& window) {
             QStringList captions;
@@ -218,9 +222,8 @@ TEST_F(FormTest, EachMenuEntryShowsItsKey)
         });
     };
     const auto key = [](QKeyCombination key) { return QKeySequence{key}.toString(QKeySequence::NativeText); };
-    EXPECT_EQ(entries("Acciones"),
-              list("Confirmar\t" + key(Qt::ALT | Qt::Key_C), "Cerrar\t" + key(Qt::Key_Escape),
-                   "Panel Id On/Off\t" + key(Qt::Key_F2)));
+    EXPECT_EQ(entries("Acciones"), list("Confirmar\t" + key(Qt::ALT | Qt::Key_C), "Cerrar\tEsc",
+                                        "Panel Id On/Off\t" + key(Qt::Key_F2)));
     EXPECT_EQ(entries("Ver"),
               list("Primero\t" + key(Qt::CTRL | Qt::Key_Home), "Anterior\t" + key(Qt::Key_F7),
                    "Siguiente\t" + key(Qt::Key_F8), "Ultimo\t" + key(Qt::CTRL | Qt::Key_End)));
