@@ -107,13 +107,18 @@ TEST_P(SmallScreens, ALabelBrokenInTwoShowsNoBlankAtTheBreak)
     EXPECT_EQ(shown, "El origen del 'TMOV'\npuede confirmarlo");
 }
 
-TEST_F(Console, TheFileChooserShowsItsPlacesAndTheHeadersOfItsColumnsWholeInEachFont)
+TEST_F(Console, TheFileChooserShowsItsPlacesAndTheHeadersOfItsColumnsWholeOnEachDesktop)
 {
+    // The dialog keeps the widths of its columns from one opening to the next, in the user's settings.
+    sandbox.setVariable("XDG_CONFIG_HOME", sandbox.path("settings"));
     act([] { translateQtTexts(); });
     QString fileName;
     QString format;
-    for (const int screenWidth : {640, 800, 1280}) {
-        act([screenWidth] { setUpMainWindow(MainWindow::current(), screenWidth); });
+    const std::pair<QSize, int> desktops[] = {{{800, 800}, 1280}, {{800, 600}, 800}, {{640, 480}, 640}};
+    for (const auto& [screen, fontFor] : desktops) {
+        if (!useScreen(screen))
+            continue;
+        act([fontFor] { setUpMainWindow(MainWindow::current(), fontFor); });
         open([&] { wexpxls(fileName, format); });
         press("F4");
         const QStringList cut = inspect([](MainWindow&) {
@@ -122,15 +127,27 @@ TEST_F(Console, TheFileChooserShowsItsPlacesAndTheHeadersOfItsColumnsWholeInEach
             const auto* places = dialog->findChild<QListView*>("sidebar");
             if (places->viewport()->width() < places->sizeHintForColumn(0))
                 cut << "side bar";
-            const QHeaderView& header = *dialog->findChild<QTreeView*>("treeView")->header();
-            for (int column = 0; column < header.count(); ++column) {
+            // Where the columns cannot fit, the list shows only the names, and the view of columns is hidden.
+            const auto* files = dialog->findChild<QTreeView*>("treeView");
+            const QHeaderView& header = *files->header();
+            for (int column = 0; files->isVisible() && column < header.count(); ++column) {
                 const QString caption = header.model()->headerData(column, Qt::Horizontal).toString();
-                if (header.sectionSize(column) < header.fontMetrics().horizontalAdvance(caption) + 8)
+                const int left = header.sectionViewportPosition(column);
+                if (!header.isSectionHidden(column) &&
+                    (header.sectionSize(column) < header.fontMetrics().horizontalAdvance(caption) + 8 ||
+                     left < 0 || left + header.sectionSize(column) > header.viewport()->width()))
                     cut << caption;
             }
             return cut;
         });
-        EXPECT_EQ(cut, QStringList{}) << "in the font for " << screenWidth;
+        EXPECT_EQ(cut, QStringList{}) << "on a desktop of " << screen.width() << "x" << screen.height();
+        // As the user who widens the names for a long one, which the next opening finds so.
+        act([] {
+            QApplication::activeModalWidget()
+                ->findChild<QTreeView*>("treeView")
+                ->header()
+                ->resizeSection(0, 900);
+        });
         press("Esc Esc");
         ASSERT_TRUE(hasReturned());
     }

@@ -16,6 +16,9 @@
 namespace vardel {
 namespace {
 
+/// The characters of a file's name that the list shows at the least beside the other columns.
+constexpr int leastNameCharacters = 16;
+
 constexpr auto exportTypes =
     "Microsoft Excel worksheet:XLS;Lotus 1-2-3 revision 2.x spreadsheet:WK1;"
     "Lotus 1-2-3 spreadsheet:WKS;Texto delimitado por tabulaciones:TXT;DBF (dBASE):DBF";
@@ -48,7 +51,9 @@ void fitToScreen(QFileDialog& dialog)
         std::min(places->sizeHintForColumn(0) + 2 * places->frameWidth() + scrollBar, dialog.width() / 3);
     splitter->setSizes({side, dialog.width() - side});
 
-    // Each column as wide as its header and the widest value it usually shows; the name takes the rest.
+    // Each column as wide as its header and the widest value it usually shows, and the name takes what they
+    // leave, whatever width the dialog last had or the user gave it. Where that is too little for a name, the
+    // list shows the names alone.
     QHeaderView& header = *files->header();
     const QStringList widest{{}, "999,9 KB", "xlsx File", "00/00/0000 00:00"};
     const int margins =
@@ -59,10 +64,15 @@ void fitToScreen(QFileDialog& dialog)
         const int width = std::max(header.fontMetrics().horizontalAdvance(caption),
                                    files->fontMetrics().horizontalAdvance(widest[column])) +
                           margins;
+        header.setSectionResizeMode(column, QHeaderView::Interactive);
         header.resizeSection(column, width);
         others += width;
     }
-    header.resizeSection(0, std::max(header.sectionSize(0), dialog.width() - side - others - 4 * scrollBar));
+    header.setStretchLastSection(false);
+    header.setSectionResizeMode(0, QHeaderView::Stretch);
+    const int nameRoom = dialog.width() - side - others - 4 * scrollBar;
+    const int leastName = files->fontMetrics().averageCharWidth() * leastNameCharacters + margins;
+    dialog.setViewMode(nameRoom >= leastName ? QFileDialog::Detail : QFileDialog::List);
 }
 
 } // namespace
