@@ -46,9 +46,6 @@ protected:
             window.setGeometry(window.screen()->availableGeometry().adjusted(0, 0, 0, -40));
         });
     }
-
-    /// Only the smallest screen may make a form scroll.
-    bool mayScroll() const { return GetParam().width() < 800; }
 };
 
 INSTANTIATE_TEST_SUITE_P(, SmallScreens, testing::Values(QSize{640, 480}, QSize{800, 600}),
@@ -65,7 +62,7 @@ TEST_P(SmallScreens, EveryScreenShowsEveryControlWhole)
         open(program);
         if (steps)
             steps();
-        EXPECT_EQ(cutControls(mayScroll()), QStringList{}) << screen;
+        EXPECT_EQ(cutControls(), QStringList{}) << screen;
         const int overflow = inspect([](MainWindow& window) {
             const Grid* grid = window.forms().empty() ? nullptr : window.forms().back()->firstGrid();
             return grid ? grid->horizontalScrollBar()->maximum() : 0;
@@ -77,9 +74,7 @@ TEST_P(SmallScreens, EveryScreenShowsEveryControlWhole)
             const auto* body = window.forms().back()->frame().findChild<QAbstractScrollArea*>("formBody");
             return body->verticalScrollBar()->isVisible() || body->horizontalScrollBar()->isVisible();
         });
-        const bool isAudit = QString{screen} == "audit" || QString{screen} == "calendar";
-        EXPECT_EQ(scrolls, isAudit && mayScroll())
-            << screen << ": only the audit panel scrolls, and only on the smallest screen";
+        EXPECT_FALSE(scrolls) << screen << ": its grid gives up rows and its buttons a little height first";
         for (int tries = 0; !hasReturned() && tries < 5; ++tries)
             press("Esc");
         ASSERT_TRUE(hasReturned()) << screen;

@@ -6,7 +6,16 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
+#include <algorithm>
+
 namespace vardel {
+namespace {
+
+constexpr int leastPicture = 16;
+/// What the frame of a button takes from its height around the picture.
+constexpr int pictureMargins = 8;
+
+} // namespace
 
 Button::Button(Form& form, const ButtonDefinition& definition)
     : Control(form, *this), m_action(definition.action)
@@ -18,15 +27,30 @@ Button::Button(Form& form, const ButtonDefinition& definition)
     setText(definition.face.section(u'.', 0, 0));
     setIcon(iconNamed(definition.face));
     setIconSize({22, 22});
-    setMinimumSize(40, 34);
+    setMinimumWidth(40);
+    setSizePolicy(sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
     connect(this, &QToolButton::clicked, [this] { this->form().post([this] { press(); }); });
 }
 
 void Button::makeSmall()
 {
     setIconSize({16, 16});
-    setMinimumSize(28, 0);
+    setMinimumWidth(28);
     setFixedHeight(fontMetrics().height() + 9);
+    m_wantedHeight = 0;
+}
+
+QSize Button::sizeHint() const
+{
+    const QSize hint = QToolButton::sizeHint();
+    return {hint.width(), std::max(hint.height(), m_wantedHeight)};
+}
+
+QSize Button::minimumSizeHint() const
+{
+    // Room for the picture of a small button.
+    return {QToolButton::minimumSizeHint().width(),
+            std::min(sizeHint().height(), leastPicture + pictureMargins)};
 }
 
 bool Button::takeKey(const Keystroke& stroke)
@@ -50,6 +74,8 @@ void Button::paintEvent(QPaintEvent*)
 {
     QStyleOptionToolButton option;
     initStyleOption(&option);
+    const int room = std::max(height() - pictureMargins, leastPicture);
+    option.iconSize = option.iconSize.boundedTo({room, room});
     QStylePainter painter{this};
     painter.setOpacity(isEnabled() ? 1 : 0.35);
     painter.drawComplexControl(QStyle::CC_ToolButton, option);

@@ -26,6 +26,11 @@ public:
     bool canTakeFocus() const override { return m_tabStop && Control::canTakeFocus(); }
     bool takeKey(const Keystroke& stroke) override;
 
+    QSize sizeHint() const override;
+    /// A column of buttons that the desktop is too short for gives up a little of their height, and their
+    /// pictures shrink with it, before the form has to scroll.
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -34,6 +39,7 @@ private:
 
     QString m_action;
     bool m_tabStop = true;
+    int m_wantedHeight = 34;
 };
 
 } // namespace vardel
