@@ -207,6 +207,8 @@ TEST_F(FormTest, MenusWorkByMouseAndByAltKey)
 TEST_F(FormTest, EachMenuEntryShowsItsKeyInTheProgramsLanguage)
 {
     // As the program does before its first screen.
+    press("Esc");
+    ASSERT_TRUE(hasReturned());
     act([] { translateQtTexts(); });
     open([] { Fields{}.run(); });
     const auto entries = [this](const QString& menu) {
