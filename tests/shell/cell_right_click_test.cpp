@@ -34,6 +34,8 @@ TEST_F(Console, OneRightClickOnACellWithoutTheFocusTakesItThereAndOpensWhatTheCe
         {"Op. of another row", mainPanel, {}, 1, 0, "CW2546S30V35", "menu"},
         {"Op. from a filter", mainPanel, clickOn("CW2546V15"), 2, 0, "CW2546S30V35", "menu"},
         {"the steps grid from the header", steps, {}, 0, 1, "CT527S29A3247", "calculator"},
+        {"the steps grid from a key typed, which loads its rows", [this] { screens.tescala(0); },
+         [this] { type("2"); }, 0, 1, "CT527S29A3247", "calculator"},
         {"another cell of the steps grid", steps, keys("Tab Tab Tab Tab Tab"), 1, 2, "CT527S29A3268",
          "calculator"},
     };

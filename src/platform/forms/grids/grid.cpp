@@ -263,14 +263,14 @@ void Grid::mousePressEvent(QMouseEvent* event)
     m_reloadedSincePress = false;
     const QModelIndex cell = indexAt(event->pos());
     // A right click on a cell opens what it opens on a field, once the cell has the focus: the editor that
-    // takes the next click lies on the cell only from then on.
+    // takes the next click lies on the cell only from then on. Rows that the move loads anew do not stop it
+    // where the move ends on that cell all the same.
     const bool popUp = event->button() == Qt::RightButton && cell.isValid();
     whenFocused(
         [this, row = cell.row(), column = cell.column(), popUp, place = event->globalPosition().toPoint()] {
             cellClicked(row < 0 ? m_row : row, column < 0 ? m_column : column);
             TextField* const cellEditor = editor();
-            if (popUp && !m_reloadedSincePress && m_row == row && m_column == column && cellEditor &&
-                cellEditor->isEnabled())
+            if (popUp && m_row == row && m_column == column && cellEditor && cellEditor->isEnabled())
                 cellEditor->popUp(place);
         });
 }
