@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QListView>
+#include <QLocale>
 #include <QScreen>
 #include <QSplitter>
 #include <QStyle>
@@ -55,7 +56,13 @@ void fitToScreen(QFileDialog& dialog)
     // leave, whatever width the dialog last had or the user gave it. Where that is too little for a name, the
     // list shows the names alone.
     QHeaderView& header = *files->header();
-    const QStringList widest{{}, "999,9 KB", "xlsx File", "00/00/0000 00:00"};
+    // The sizes and dates are written as the system's language writes them.
+    const QLocale language = QLocale::system();
+    const QStringList widest{
+        {},
+        language.formattedDataSize(999'900),
+        "xlsx File",
+        language.toString(QDateTime{{2000, 12, 30}, {23, 59, 59}}, QLocale::ShortFormat)};
     const int margins =
         2 * dialog.style()->pixelMetric(QStyle::PM_HeaderMargin) + header.fontMetrics().height();
     int others = 0;
