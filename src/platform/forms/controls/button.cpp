@@ -28,7 +28,6 @@ Button::Button(Form& form, const ButtonDefinition& definition)
     setIcon(iconNamed(definition.face));
     setIconSize({22, 22});
     setMinimumWidth(40);
-    setSizePolicy(sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
     connect(this, &QToolButton::clicked, [this] { this->form().post([this] { press(); }); });
 }
 

@@ -27,8 +27,8 @@ public:
     bool takeKey(const Keystroke& stroke) override;
 
     QSize sizeHint() const override;
-    /// A column of buttons that the desktop is too short for gives up a little of their height, and their
-    /// pictures shrink with it, before the form has to scroll.
+    /// Where its layout lets it, a button that the desktop is too short for gives up a little of its height,
+    /// and its picture shrinks with it.
     QSize minimumSizeHint() const override;
 
 protected:

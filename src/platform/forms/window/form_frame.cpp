@@ -374,6 +374,9 @@ void FormFrame::addBeside(QWidget& part)
 
 void FormFrame::addToButtonColumn(QWidget& button)
 {
+    // A column taller than a small desktop has room for gives up a little of its buttons' height, as the
+    // grids beside it give up rows, before the form scrolls.
+    button.setSizePolicy(button.sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
     m_buttons->insertWidget(m_buttons->count() - 1, &button);
 }
 
