@@ -317,6 +317,8 @@ TEST_P(RandomUser, NeverBreaksTheProgramOrLeavesALockBehind)
         whereabouts.step = number;
         step();
     }
+    if (HasFailure())
+        tellWhereabouts();
     while (!hasReturned())
         requestEnd();
     expectNoLocks();

@@ -651,7 +651,12 @@ void ScreenDriver::restoreFromTaskBar()
             return idOf(main);
         // The window as it was, and the keyboard for the box that waits for an answer.
         main.setWindowState(main.windowState() & ~Qt::WindowMinimized);
-        windowInFront(main).activateWindow();
+        QWidget& front = windowInFront(main);
+        front.activateWindow();
+        // Without a window system Qt does not tell the widgets of an activation when the window had the focus
+        // already, as it keeps it after a drop-down menu closes, while they have taken it for inactive.
+        if (QApplication::activeWindow() != &front && QGuiApplication::focusWindow() == front.windowHandle())
+            QApplication::setActiveWindow(&front);
         return QString{};
     });
     if (!window.isEmpty())
