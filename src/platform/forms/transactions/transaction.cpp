@@ -270,12 +270,15 @@ void Transaction::closing()
     // What was written is committed, and the record that the screen leaves is no longer locked; the
     // screens beneath lock theirs again. Without either there is nothing to commit.
     m_holdsRecord = false;
-    const bool referencesLocked =
-        std::any_of(m_references.begin(), m_references.end(),
-                    [](const ReferenceCheck& check) { return !check.rows.lockedKeys().empty(); });
-    if (m_pendingCommit || referencesLocked || !m_stored.lockedKeys().empty() ||
+    if (m_pendingCommit || locksReferences() || !m_stored.lockedKeys().empty() ||
         (m_detail && !m_detail->heldRows().empty()))
         m_database.commit();
+}
+
+bool Transaction::locksReferences() const
+{
+    return std::any_of(m_references.begin(), m_references.end(),
+                       [](const ReferenceCheck& check) { return !check.rows.lockedKeys().empty(); });
 }
 
 bool Transaction::isOnScreen() const
@@ -302,11 +305,7 @@ bool Transaction::hasStrayLocks() const
     const std::optional<Row> held = heldKey();
     const std::vector<Row>& locked = m_stored.lockedKeys();
     // The rows that a write names are held until its commit; a write refused leaves them to no one.
-    const bool referencesLocked = !m_pendingCommit && std::any_of(m_references.begin(), m_references.end(),
-                                                                  [](const ReferenceCheck& check) {
-                                                                      return !check.rows.lockedKeys().empty();
-                                                                  });
-    return referencesLocked ||
+    return (!m_pendingCommit && locksReferences()) ||
            std::any_of(locked.begin(), locked.end(), [&held](const Row& key) { return key != held; });
 }
 

@@ -174,6 +174,8 @@ private:
     /// The key of the record that the screen holds, or that it has written and not committed yet.
     std::optional<Row> heldKey() const;
     bool hasStrayLocks() const;
+    /// Whether a write has locked rows that the record names, since the last commit.
+    bool locksReferences() const;
     /// After a commit, whoever made it: the record shown is locked again, and stays as it is shown.
     void retakeLock();
     /// The record on the screen is left without a write: its lock ends. The screens beneath take theirs
