@@ -118,15 +118,26 @@ TEST_P(SavedElsewhere, ChangesToDifferentFieldsAreBothKeptAndTheOtherOneIsShown)
     EXPECT_EQ(text(userWindowsName).trimmed(), "de la otra");
 }
 
-/// A field that names a row of another table, on its screen: the keys that reach it with a value that
-/// names another row, the statement that deletes that row, and the write that the field leads to.
+/// A row of the sample data that a field can name, and how to put it back.
+struct NamedRow {
+    QString table;
+    QString condition;
+    QString insert;
+};
+
+const NamedRow step3{"ESCALON", "EscaCod = 1 AND Escalon = 3",
+                     "INSERT INTO ESCALON VALUES (1, 3, 7.25, 44100, 1100)"};
+const NamedRow branch3{"SUCU", "SucuCod = 3", "INSERT INTO SUCU (SucuCod, SucuNom) VALUES (3, 'PAYSANDÚ')"};
+
+/// A field that names a row of another table, on its screen: the keys that reach it, the value that names
+/// the row, and the write that the field leads to.
 struct NamingField {
     const char* way;
     std::function<void()> program;
     QString toField;
     const char* field;
     QString value;
-    QString namedRow;
+    NamedRow named;
     QString refusal;
     QString written;
     QString before;
@@ -137,43 +148,37 @@ struct NamingField {
 std::vector<NamingField> namingFields(AllScreens& screens, App& app)
 {
     return {
-        {"a user's step", [&app] { tusuari(app, 2); }, "Tab Tab Tab Tab", "CT149A3249", "3", "ESCALON",
+        {"a user's step", [&app] { tusuari(app, 2); }, "Tab Tab Tab Tab", "CT149A3249", "3", step3,
          R"(No existe "Escalon"..)", "SELECT EscaCod, Escalon FROM USUARI WHERE UsuaCod = 2", "1|1", "1|3"},
-        {"a workstation's branch", [&screens] { screens.tlogin(); }, "Tab Tab", "CT139A175", "3", "SUCU",
+        {"a workstation's branch", [&screens] { screens.tlogin(); }, "Tab Tab", "CT139A175", "3", branch3,
          R"(No existe "Sucursal"..)", "SELECT SucuCod FROM LOGIN WHERE LogiWkSt = 'CAJA1'", "1", "3"},
         {"a new workstation's branch", [&screens] { screens.tlogin(); }, "Ctrl+A N U E V A Tab Tab",
-         "CT139A175", "3", "SUCU", R"(No existe "Sucursal"..)",
+         "CT139A175", "3", branch3, R"(No existe "Sucursal"..)",
          "SELECT SucuCod FROM LOGIN WHERE LogiWkSt = 'NUEVA'", "", "3"},
     };
-}
-
-QString conditionOf(const NamingField& naming)
-{
-    return naming.namedRow == "SUCU" ? "SucuCod = 3" : "EscaCod = 1 AND Escalon = 3";
 }
 
 TEST_P(SavedElsewhere, ARowThatAFieldNamesAndThatIsDeletedMeanwhileRefusesTheWrite)
 {
     for (const NamingField& naming : namingFields(screens, app)) {
         SCOPED_TRACE(naming.way);
-        database.run("DELETE FROM SUCU WHERE SucuCod = 3");
-        database.run("INSERT INTO SUCU (SucuCod, SucuNom) VALUES (3, 'PAYSANDÚ')");
-        database.run("DELETE FROM ESCALON WHERE EscaCod = 1 AND Escalon = 3");
-        database.run("INSERT INTO ESCALON VALUES (1, 3, 7.25, 44100, 1100)");
+        for (const NamedRow& row : {step3, branch3}) {
+            database.run(QString("DELETE FROM %1 WHERE %2").arg(row.table, row.condition));
+            database.run(row.insert);
+        }
         open(naming.program);
         for (const QString& key : naming.toField.split(u' '))
             pressWithoutPause(key);
         ASSERT_EQ(focus(), naming.field);
         fillIn({naming.value});
         EXPECT_EQ(box(), "") << "the row exists when the field is left";
-        otherSaves(QString("DELETE FROM %1 WHERE %2").arg(naming.namedRow, conditionOf(naming)));
+        otherSaves(QString("DELETE FROM %1 WHERE %2").arg(naming.named.table, naming.named.condition));
         press("Alt+C");
         EXPECT_EQ(answer(), naming.refusal);
         EXPECT_EQ(focus(), naming.field);
         EXPECT_EQ(database.lines(naming.written).join(u','), naming.before) << "nothing is written";
 
-        otherSaves(naming.namedRow == "SUCU" ? "INSERT INTO SUCU (SucuCod, SucuNom) VALUES (3, 'PAYSANDÚ')"
-                                             : "INSERT INTO ESCALON VALUES (1, 3, 7.25, 44100, 1100)");
+        otherSaves(naming.named.insert);
         press("Alt+C");
         EXPECT_EQ(box(), "") << "the row is back";
         EXPECT_EQ(database.lines(naming.written).join(u','), naming.after);
@@ -191,7 +196,7 @@ TEST_F(SecondConsole, ARowThatAFieldNamesAndThatADeletionHoldsRefusesTheWriteUnt
             pressWithoutPause(key);
         fillIn({naming.value});
         // Another console's deletion has locked the row for its checks and waits for its question.
-        ASSERT_TRUE(otherLocks(naming.namedRow, conditionOf(naming)));
+        ASSERT_TRUE(otherLocks(naming.named.table, naming.named.condition));
         press("Alt+C");
         EXPECT_EQ(answer(), "Registro reservado por otro");
         EXPECT_EQ(focus(), naming.field);
@@ -202,7 +207,7 @@ TEST_F(SecondConsole, ARowThatAFieldNamesAndThatADeletionHoldsRefusesTheWriteUnt
         press("Alt+C");
         EXPECT_EQ(box(), "");
         EXPECT_EQ(database.lines(naming.written).join(u','), naming.after);
-        EXPECT_TRUE(isFree(naming.namedRow)) << "the write's commit ends the lock of the row it names";
+        EXPECT_TRUE(isFree(naming.named.table)) << "the write's commit ends the lock of the row it names";
         while (!hasReturned())
             press("Esc");
         database.run("UPDATE USUARI SET Escalon = 1 WHERE UsuaCod = 2");
